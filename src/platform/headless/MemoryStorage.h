@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+
+#include "runtime/host/StoragePort.h"
+
+namespace platform {
+
+/// A data folder in memory.
+class MemoryStorage : public rt::StoragePort {
+ public:
+  std::map<std::string, std::string, std::less<>> files;
+  bool isReadOnly = false;
+
+  bool Exists(std::string_view name) override { return files.contains(name); }
+  std::optional<std::string> Read(std::string_view name) override;
+  bool Write(std::string_view name, std::string_view bytes) override;
+  bool Rename(std::string_view from, std::string_view to) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace rt {
+
+class ClockPort;
+class StoragePort;
+
+/// The runtime's ways to the outside. The platform owns them, and they outlive the world.
+struct Ports {
+  ClockPort* clock = nullptr;
+  StoragePort* storage = nullptr;
+};
+
+/// The ports of the running world.
+const Ports& ports();
+
+}  // namespace rt

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+/// The player's data folder. A name is a plain file name: one that could lead out of the folder names
+/// nothing.
+class StoragePort {
+ public:
+  virtual ~StoragePort() = default;
+
+  virtual bool Exists(std::string_view name) = 0;
+  /// None when the file is missing or cannot be read.
+  virtual std::optional<std::string> Read(std::string_view name) = 0;
+  /// Replaces the file so that a crash at any moment leaves the old or the new one, whole.
+  virtual bool Write(std::string_view name, std::string_view bytes) = 0;
+  virtual bool Rename(std::string_view from, std::string_view to) = 0;
+
+  static bool IsPlainName(std::string_view name) {
+    constexpr std::string_view FORBIDDEN("/\\\0", 3);
+    return !name.empty() && name[0] != '.' && name.find_first_of(FORBIDDEN) == std::string_view::npos;
+  }
+};
+
+}  // namespace rt

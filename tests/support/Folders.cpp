@@ -1,0 +1,7 @@
+#include "support/Folders.h"
+
+std::string DataFolder() { return BUILD_DIR "/share/rotorwake"; }
+
+std::string FixturesFolder() { return SOURCE_DIR "/tests/fixtures"; }
+
+std::string BinaryFolder() { return BUILD_DIR "/bin"; }

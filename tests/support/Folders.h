@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+/// The baked content.
+std::string DataFolder();
+/// YAML that only tests use; it is read as it stands, on top of the baked content.
+std::string FixturesFolder();
+/// Where the programs are.
+std::string BinaryFolder();
