@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/math/Math.h"
+#include "runtime/render/Queue.h"
 
 namespace rt {
 
@@ -18,6 +19,7 @@ class Texture;
 using ColorBytes = std::array<std::uint8_t, 4>;
 
 ColorBytes ToBytes(const Color& color);
+inline Vec4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
 /// A corner of a triangle of the interface.
 struct FlatVertex {
@@ -41,7 +43,21 @@ struct MeshInstance {
   Vec4 tint{0, 0, 0, 0};     ///< Added to the lit colour.
   Vec4 uv{1, 1, 0, 0};       ///< Scale (x, y) and offset (z, w) of the texture.
 
-  void Place(const Mat4& localToWorld);
+  void Place(Vec3 right, Vec3 up, Vec3 forward, Vec3 position) {
+    for (int i = 0; i < 3; ++i)
+      rows[static_cast<std::size_t>(i)] = {right[i], up[i], forward[i], position[i]};
+  }
+};
+
+/// When and how the triangles of a batch are drawn.
+struct BatchStyle {
+  Queue queue = Queue::Opaque;  ///< Never `Auto`.
+  bool blended = false;         ///< What lies behind shows through, and nothing later is hidden by it.
+  bool twoSided = false;
+  bool mirrored = false;  ///< The instances turn the mesh inside out.
+  bool tiled = false;     ///< The texture repeats beyond its edges.
+
+  friend bool operator==(BatchStyle, BatchStyle) = default;
 };
 
 /// Copies of one mesh that are drawn alike, in one call.
@@ -49,7 +65,7 @@ struct MeshBatch {
   std::shared_ptr<const Mesh> mesh;
   std::shared_ptr<const Material> material;  ///< Its colour and texture placement are in the instances.
   std::shared_ptr<const Texture> texture;    ///< None is plain white.
-  bool mirrored = false;                     ///< The instances turn the mesh inside out.
+  BatchStyle style;
   std::uint32_t firstInstance = 0;
   std::uint32_t instanceCount = 0;
 };

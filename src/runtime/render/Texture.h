@@ -27,6 +27,12 @@ class Texture : public Asset {
   /// The picture in the bytes of a PNG or JPEG file; none when they are neither, or it is absurdly large.
   static std::shared_ptr<Texture> FromFileBytes(std::string bytes);
 
+  /// The resource `path`.png.
+  static std::shared_ptr<Texture> Open(std::string_view path);
+
+  /// A white dot that fades towards its edge.
+  static const std::shared_ptr<Texture>& SoftDot();
+
   int width() const { return _width; }
   int height() const { return _height; }
   Format format() const { return _format; }
