@@ -6,18 +6,18 @@
 
 #include "runtime/host/AssetPackPort.h"
 
-namespace rt {
+namespace platform {
 
 /// A store that has every pack at hand, unless a test says otherwise.
-class HeadlessAssetPacks : public AssetPackPort {
+class HeadlessAssetPacks : public rt::AssetPackPort {
  public:
-  std::map<std::string, AssetPackStatus> statuses;  ///< By pack name.
+  std::map<std::string, rt::AssetPackStatus> statuses;  ///< By pack name.
   std::vector<std::string> retrieved;
 
-  AssetPackStatus Retrieve(const std::string& name) override {
+  rt::AssetPackStatus Retrieve(const std::string& name) override {
     retrieved.push_back(name);
-    return statuses.try_emplace(name, AssetPackStatus{AssetPackState::Available, {}}).first->second;
+    return statuses.try_emplace(name, rt::AssetPackStatus{rt::AssetPackState::Available, {}}).first->second;
   }
 };
 
-}  // namespace rt
+}  // namespace platform

@@ -4,14 +4,14 @@
 
 #include "runtime/host/AudioPort.h"
 
-namespace rt {
+namespace platform {
 
 /// A silent loudspeaker that remembers what it last started.
-class HeadlessAudio : public AudioPort {
+class HeadlessAudio : public rt::AudioPort {
  public:
   struct Voice {
     VoiceId id = 0;
-    std::shared_ptr<const Sound> sound;  ///< Its `name` tells which clip it is.
+    std::shared_ptr<const rt::Sound> sound;  ///< Its `name` tells which clip it is.
     float gain = 0;
     bool loop = false;
     bool stopped = false;
@@ -20,7 +20,7 @@ class HeadlessAudio : public AudioPort {
   int playCount = 0;
   Voice latest;
 
-  void Play(VoiceId voice, std::shared_ptr<const Sound> sound, float gain, bool loop) override {
+  void Play(VoiceId voice, std::shared_ptr<const rt::Sound> sound, float gain, bool loop) override {
     ++playCount;
     latest = {voice, std::move(sound), gain, loop, false};
   }
@@ -32,4 +32,4 @@ class HeadlessAudio : public AudioPort {
   void Stop(VoiceId voice) override { latest.stopped |= voice == latest.id; }
 };
 
-}  // namespace rt
+}  // namespace platform

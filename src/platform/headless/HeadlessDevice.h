@@ -5,10 +5,10 @@
 
 #include "runtime/host/DevicePort.h"
 
-namespace rt {
+namespace platform {
 
 /// A device that tests describe, and that writes down what it is asked to do.
-class HeadlessDevice : public DevicePort {
+class HeadlessDevice : public rt::DevicePort {
  public:
   struct Link {
     std::string url;
@@ -20,9 +20,9 @@ class HeadlessDevice : public DevicePort {
   std::vector<std::string> packages;
   std::size_t heapBytes = 0;
 
-  DisplayWishes display;
+  rt::DisplayWishes display;
   std::vector<Link> openedLinks;
-  std::vector<ShareMessage> sharedMessages;
+  std::vector<rt::ShareMessage> sharedMessages;
   std::vector<std::int64_t> vibrations;
 
   std::string locale() const override { return localeName; }
@@ -30,12 +30,12 @@ class HeadlessDevice : public DevicePort {
   std::vector<std::string> installedPackages() const override { return packages; }
   std::size_t memoryInUse() const override { return heapBytes; }
 
-  void ApplyDisplay(const DisplayWishes& wishes) override { display = wishes; }
+  void ApplyDisplay(const rt::DisplayWishes& wishes) override { display = wishes; }
   void OpenLink(const std::string& url, const std::string& package) override {
     openedLinks.push_back({url, package});
   }
-  void Share(const ShareMessage& message) override { sharedMessages.push_back(message); }
+  void Share(const rt::ShareMessage& message) override { sharedMessages.push_back(message); }
   void Vibrate(std::int64_t milliseconds) override { vibrations.push_back(milliseconds); }
 };
 
-}  // namespace rt
+}  // namespace platform

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/headless/HeadlessAssetPacks.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessClock.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/headless/HeadlessInput.h"
+#include "platform/headless/HeadlessWeb.h"
 #include "platform/headless/MemoryStorage.h"
 #include "runtime/host/Ports.h"
 
@@ -12,12 +17,22 @@ struct HeadlessPlatform {
   HeadlessClock clock;
   HeadlessDisplay display;
   MemoryStorage storage;
+  HeadlessInput input;
+  HeadlessAudio audio;
+  HeadlessWeb web;
+  HeadlessDevice device;
+  HeadlessAssetPacks assetPacks;
 
   rt::Ports ports() {
     rt::Ports all;
     all.clock = &clock;
     all.display = &display;
     all.storage = &storage;
+    all.input = &input;
+    all.audio = &audio;
+    all.web = &web;
+    all.device = &device;
+    all.assetPacks = &assetPacks;
     return all;
   }
 };

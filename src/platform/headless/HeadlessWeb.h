@@ -6,20 +6,20 @@
 
 #include "runtime/host/WebPort.h"
 
-namespace rt {
+namespace platform {
 
 /// A web of prepared replies. A request for any other address fails as if the network were off.
-class HeadlessWeb : public WebPort {
+class HeadlessWeb : public rt::WebPort {
  public:
-  std::map<std::string, WebReply> replies;  ///< By address.
-  bool stalled = false;                     ///< While set, no request ends.
-  std::vector<WebQuery> sent;
+  std::map<std::string, rt::WebReply> replies;  ///< By address.
+  bool stalled = false;                         ///< While set, no request ends.
+  std::vector<rt::WebQuery> sent;
 
   void Serve(const std::string& url, std::string body, int status = 200);
 
-  Ticket Send(const WebQuery& query) override;
-  std::optional<WebReply> TakeReply(Ticket ticket) override;
+  Ticket Send(const rt::WebQuery& query) override;
+  std::optional<rt::WebReply> TakeReply(Ticket ticket) override;
   void Cancel(Ticket) override {}
 };
 
-}  // namespace rt
+}  // namespace platform

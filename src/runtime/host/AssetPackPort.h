@@ -8,7 +8,7 @@ enum class AssetPackState { Pending, Available, Loaded, Failed };
 
 struct AssetPackStatus {
   AssetPackState state = AssetPackState::Pending;
-  std::string bundleFile;  ///< Empty for a pack whose content is installed with the game.
+  std::string bundleFile;  ///< A content file; empty for a pack that is installed with the game.
 };
 
 /// The store's service that delivers parts of the game on demand.

@@ -24,9 +24,6 @@ class AssetPacks {
   /// Calls `onDone` once, at the start of a later frame, when the pack has come or failed. The requester may
   /// be gone by then.
   static void Request(std::string name, Callback onDone);
-
-  /// The world calls it at the start of every frame.
-  static void DeliverPacks();
 };
 
 }  // namespace rt

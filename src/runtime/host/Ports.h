@@ -2,15 +2,25 @@
 
 namespace rt {
 
+class AssetPackPort;
+class AudioPort;
 class ClockPort;
+class DevicePort;
 class DisplayPort;
+class InputPort;
 class StoragePort;
+class WebPort;
 
 /// The runtime's ways to the outside. The platform owns them, and they outlive the world.
 struct Ports {
   ClockPort* clock = nullptr;
   DisplayPort* display = nullptr;
   StoragePort* storage = nullptr;
+  InputPort* input = nullptr;
+  AudioPort* audio = nullptr;
+  WebPort* web = nullptr;
+  DevicePort* device = nullptr;
+  AssetPackPort* assetPacks = nullptr;
 };
 
 /// The ports of the running world.

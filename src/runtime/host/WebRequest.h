@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "runtime/host/WebPort.h"
@@ -20,11 +19,6 @@ class WebRequest {
   static std::shared_ptr<WebRequest> PostForm(std::string url, WebFields form,
                                               float timeout = WebQuery::DEFAULT_TIMEOUT);
 
-  explicit WebRequest(const WebQuery& query);
-  WebRequest(const WebRequest&) = delete;
-  WebRequest& operator=(const WebRequest&) = delete;
-  ~WebRequest();
-
   bool done() const { return _done; }
   /// A network error, a time-out or an error status of the server.
   bool failed() const { return !reply.error.empty(); }
@@ -37,9 +31,8 @@ class WebRequest {
 
  private:
   static std::shared_ptr<WebRequest> Start(const WebQuery& query);
-  void Poll();
+  void Finish(WebReply value);
 
-  std::optional<WebPort::Ticket> ticket;  ///< Set while the port works on the request.
   WebReply reply;
   bool _done = false;
 };

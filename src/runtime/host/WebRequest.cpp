@@ -1,0 +1,62 @@
+#include "runtime/host/WebRequest.h"
+
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "runtime/host/Ports.h"
+#include "runtime/host/Static.h"
+#include "runtime/host/Url.h"
+
+namespace rt {
+namespace {
+
+constexpr int FIRST_ERROR_STATUS = 400;
+
+struct Exchange {
+  std::weak_ptr<WebRequest> request;
+  std::optional<WebPort::Ticket> ticket;  ///< None for an address that is not sent.
+};
+
+auto& exchanges = Static<std::vector<Exchange>>();
+
+}  // namespace
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, WebFields headers) {
+  return Start({.url = std::move(url), .headers = std::move(headers)});
+}
+
+std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, WebFields form, float timeout) {
+  return Start({.url = std::move(url), .form = std::move(form), .timeout = timeout});
+}
+
+std::shared_ptr<WebRequest> WebRequest::Start(const WebQuery& query) {
+  auto request = std::make_shared<WebRequest>();
+  exchanges.push_back({.request = request});
+  if (IsWebUrl(query.url)) exchanges.back().ticket = ports().web->Send(query);
+  return request;
+}
+
+void WebRequest::DeliverReplies() {
+  std::erase_if(exchanges, [](const Exchange& exchange) {
+    const auto request = exchange.request.lock();
+    if (!request) {
+      if (exchange.ticket) ports().web->Cancel(*exchange.ticket);
+      return true;
+    }
+    if (!exchange.ticket) {
+      request->Finish({.error = "not a web address with a host"});
+    } else if (auto reply = ports().web->TakeReply(*exchange.ticket)) {
+      request->Finish(std::move(*reply));
+    }
+    return request->done();
+  });
+}
+
+void WebRequest::Finish(WebReply value) {
+  reply = std::move(value);
+  if (reply.status >= FIRST_ERROR_STATUS) reply.error = fmt::format("HTTP status {}", reply.status);
+  _done = true;
+}
+
+}  // namespace rt
