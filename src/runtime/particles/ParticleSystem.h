@@ -29,7 +29,7 @@ class ParticleSystem : public Renderer {
   enum class Shape {
     Sphere,  ///< Within `radius`, outward.
     Circle,  ///< On a circle of `radius` in the x/y plane, outward.
-    Cone,    ///< Within `radius` in the x/y plane, up to `angle` away from `direction`.
+    Cone,    ///< On a disc of `radius`, up to `angle` away from `direction`.
     Box,     ///< Within `box`, up to `angle` away from `direction`.
   };
 
@@ -121,19 +121,22 @@ class ParticleSystem : public Renderer {
     float spin = 0;
     float age = 0;  ///< From 0 at birth to 1 at death.
     float ageRate = 0;
+
+    void Carry(const Mat4& matrix, float scale);
   };
 
   struct Staging;
 
   void Restart();
+  void Prewarm();
   void Advance(float seconds);
   void Move(float seconds, const Mat4& emitter);
   int TakeDue(float seconds);
-  int BurstsBetween(float from, float to) const;
+  float BurstsBetween(float from, float to) const;
   void Spawn(int count, const Mat4& emitter, Vec3 travel);
   Particle Launch();
   void Enclose(const Particle& particle);
-  float LargestGrowth() const;
+  float Reach() const;
   float Draw(Range range) { return random.Float(range.low, range.high); }
 
   /// Takes the particles over into the space that the fields now name, and answers the object's place there.
@@ -143,7 +146,7 @@ class ParticleSystem : public Renderer {
 
   std::vector<Particle> particles;
   Ref<Transform> anchor;  ///< Of the space that the particles are in; none is the world.
-  float growth = 1;       ///< The most that a particle reaches from its middle, in sizes.
+  float reach = 1;       ///< The most that a particle reaches from its middle, in sizes.
   Bounds bounds;          ///< In the space, as the particles are.
   Generator random;
   Vec3 lastPlace;

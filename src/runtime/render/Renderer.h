@@ -28,6 +28,7 @@ class Renderer : public Component {
   static void Describe(Type<Renderer>& type);
 
   /// Shared with whatever else uses them. The whole shape is drawn once with each; empty entries are skipped.
+  /// Content calls the field `material`.
   MaterialList materials;
   std::shared_ptr<Texture> texture;  ///< Takes the place of the materials' own; optional.
   Color color = WHITE;               ///< Multiplies the look of this renderer alone, at no cost.
@@ -53,6 +54,10 @@ class Renderer : public Component {
 
   /// Adds its shapes to what a camera draws.
   virtual void Submit(Batcher& batcher) const = 0;
+
+  const std::shared_ptr<Texture>& TextureFor(const Material& material) const;
+  /// The same, with a soft dot in place of none.
+  const std::shared_ptr<Texture>& SpriteFor(const Material& material) const;
 
  private:
   friend class Picture;

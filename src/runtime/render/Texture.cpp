@@ -1,0 +1,106 @@
+#include "runtime/render/Texture.h"
+
+#include <stdexcept>
+
+#include "runtime/assets/Content.h"
+#include "runtime/math/Math.h"
+
+namespace rt {
+namespace {
+
+constexpr int MAX_SIDE = 8192;
+constexpr int DOT_SIDE = 64;
+
+/// Bytes beyond the end count as zero.
+std::int64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+  std::int64_t value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    value = value << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0);
+  }
+  return value;
+}
+
+struct Size {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+
+Size PngSize(std::string_view bytes) {
+  constexpr std::size_t WIDTH_AT = 16;
+  constexpr std::size_t HEIGHT_AT = 20;
+  return {BigEndian(bytes, WIDTH_AT, 4), BigEndian(bytes, HEIGHT_AT, 4)};
+}
+
+/// A JPEG file is a row of segments, each a marker and a length; the one that starts the frame has the size.
+Size JpegSize(std::string_view bytes) {
+  constexpr std::int64_t BASELINE_FRAME = 0xFFC0;
+  constexpr std::int64_t PROGRESSIVE_FRAME = 0xFFC2;
+  for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
+    const std::int64_t marker = BigEndian(bytes, at, 2);
+    if (marker >= BASELINE_FRAME && marker <= PROGRESSIVE_FRAME) {
+      return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+    }
+  }
+  return {};
+}
+
+Size ImageSize(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return PngSize(bytes);
+  if (bytes.starts_with("\xFF\xD8")) return JpegSize(bytes);
+  return {};
+}
+
+std::shared_ptr<Texture> MakeSoftDot() {
+  auto dot = Texture::Blank(DOT_SIDE, DOT_SIDE);
+  auto pixel = dot->EditPixels().begin();
+  for (int y = 0; y < DOT_SIDE; ++y) {
+    for (int x = 0; x < DOT_SIDE; ++x) {
+      const Vec2 place = Vec2(x, y) * (2.F / (DOT_SIDE - 1)) - 1.F;
+      const float inside = Clamp01(1 - glm::dot(place, place));
+      pixel = std::fill_n(pixel, 3, UINT8_MAX);
+      *pixel++ = static_cast<std::uint8_t>(inside * inside * inside * UINT8_MAX);
+    }
+  }
+  return dot;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Blank(int width, int height, Format format) {
+  auto texture = std::make_shared<Texture>();
+  texture->_width = std::clamp(width, 1, MAX_SIDE);
+  texture->_height = std::clamp(height, 1, MAX_SIDE);
+  texture->_format = format;
+  texture->_pixels.resize(texture->_width * texture->_height * (format == Format::Rgba ? 4 : 1));
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFileBytes(std::string bytes) {
+  const auto [width, height] = ImageSize(bytes);
+  if (std::min(width, height) < 1 || std::max(width, height) > MAX_SIDE) return nullptr;
+  auto texture = std::make_shared<Texture>();
+  texture->_width = static_cast<int>(width);
+  texture->_height = static_cast<int>(height);
+  texture->_fileBytes = std::move(bytes);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Open(std::string_view path) {
+  std::optional<std::string> bytes = Content::Read(std::string(path) + ".png");
+  if (!bytes) return nullptr;
+  auto texture = FromFileBytes(std::move(*bytes));
+  if (!texture) throw std::runtime_error("it is not a usable picture");
+  return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::SoftDot() {
+  static const auto dot = MakeSoftDot();
+  return dot;
+}
+
+std::span<std::uint8_t> Texture::EditPixels() {
+  _revision.Advance();
+  return _pixels;
+}
+
+}  // namespace rt
