@@ -110,6 +110,8 @@ class Component : public Entity {
   /// A renderer on this object has entered the view of some camera, or left that of all.
   virtual void OnVisible() {}
   virtual void OnInvisible() {}
+  /// In each frame, for each camera that sees a renderer on this object.
+  virtual void OnAboutToDraw() {}
   /// Around the drawing of a camera on this object.
   virtual void OnBeforeCull() {}
   virtual void OnBeforeRender() {}
@@ -162,6 +164,7 @@ struct detail::HookProbe : T {
     hooks.Set(Hook::Collision, IsOverride(&HookProbe::OnCollision));
     hooks.Set(Hook::Visible, IsOverride(&HookProbe::OnVisible));
     hooks.Set(Hook::Invisible, IsOverride(&HookProbe::OnInvisible));
+    hooks.Set(Hook::AboutToDraw, IsOverride(&HookProbe::OnAboutToDraw));
     hooks.Set(Hook::BeforeCull, IsOverride(&HookProbe::OnBeforeCull));
     hooks.Set(Hook::BeforeRender, IsOverride(&HookProbe::OnBeforeRender));
     hooks.Set(Hook::AfterRender, IsOverride(&HookProbe::OnAfterRender));

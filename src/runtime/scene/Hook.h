@@ -20,6 +20,7 @@ enum class Hook : std::uint8_t {
   Collision,
   Visible,
   Invisible,
+  AboutToDraw,
   BeforeCull,
   BeforeRender,
   AfterRender,
