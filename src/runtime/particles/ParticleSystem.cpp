@@ -23,7 +23,8 @@ T OverLife(const std::vector<T>& factors, float age, T otherwise) {
   if (factors.empty()) return otherwise;
   const float place = Clamp01(age) * static_cast<float>(factors.size() - 1);
   const auto before = static_cast<std::size_t>(place);
-  return Mix(factors[before], factors[std::min(before + 1, factors.size() - 1)], place - static_cast<float>(before));
+  return Mix(factors[before], factors[std::min(before + 1, factors.size() - 1)],
+             place - static_cast<float>(before));
 }
 
 float MeanScale(const Mat4& matrix) {
@@ -158,7 +159,9 @@ int ParticleSystem::TakeDue(float seconds) {
 }
 
 float ParticleSystem::BurstsBetween(float from, float to) const {
-  const auto within = [&](Burst one) { return one.time >= from && one.time < to ? static_cast<float>(std::max(one.count, 0)) : 0; };
+  const auto within = [&](Burst one) {
+    return one.time >= from && one.time < to ? static_cast<float>(std::max(one.count, 0)) : 0;
+  };
   float count = within({0, burst});
   for (const Burst& one : bursts) count += within(one);
   return count;
@@ -173,7 +176,8 @@ void ParticleSystem::Spawn(int count, const Mat4& emitter, Vec3 travel) {
     Particle particle = Launch();
     particle.Carry(emitter, scale);
     // A frame's particles are strung out along the way that the object came.
-    if (ratePerUnit > 0) particle.position -= travel * (1 - static_cast<float>(i) / static_cast<float>(count));
+    if (ratePerUnit > 0)
+      particle.position -= travel * (1 - static_cast<float>(i) / static_cast<float>(count));
     Enclose(particles.emplace_back(particle));
   }
 }
@@ -228,7 +232,9 @@ void ParticleSystem::Enclose(const Particle& particle) {
 }
 
 Mat4 ParticleSystem::EnterSpace() {
-  const Ref<Transform> wanted = space == Space::Local ? transform() : space == Space::Custom ? customSpace : Ref<Transform>();
+  const Ref<Transform> wanted = space == Space::Local    ? transform()
+                                : space == Space::Custom ? customSpace
+                                                         : Ref<Transform>();
   if (wanted != anchor) {
     const Mat4 oldToWorld = SpaceToWorld();
     anchor = wanted;
@@ -242,7 +248,9 @@ Mat4 ParticleSystem::EnterSpace() {
 
 Mat4 ParticleSystem::SpaceToWorld() const { return anchor ? anchor->worldMatrix() : Mat4(); }
 
-Bounds ParticleSystem::WorldBounds() const { return bounds.empty() ? bounds : bounds.Transformed(SpaceToWorld()); }
+Bounds ParticleSystem::WorldBounds() const {
+  return bounds.empty() ? bounds : bounds.Transformed(SpaceToWorld());
+}
 
 /// What the particles of one view share.
 struct ParticleSystem::Staging {
@@ -284,7 +292,9 @@ void ParticleSystem::Pose(MeshInstance& instance, const Particle& particle, cons
   }
 
   // The sprite's top points along `up` in the plane that it faces; a streak trails behind its particle.
-  const Vec2 streak = stretch > 0 ? Vec2(Vec3(staging.spaceToWorld * Vec4(particle.velocity, 0)) * staging.facing) * stretch : Vec2();
+  const Vec2 streak =
+      stretch > 0 ? Vec2(Vec3(staging.spaceToWorld * Vec4(particle.velocity, 0)) * staging.facing) * stretch
+                  : Vec2();
   const float trail = glm::length(streak);
   const Vec2 up = trail > MIN_LENGTH ? streak / trail : Vec2(-std::sin(turn), std::cos(turn));
   const Vec3 along = staging.facing * Vec3(up, 0);

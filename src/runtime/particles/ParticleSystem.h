@@ -146,7 +146,7 @@ class ParticleSystem : public Renderer {
 
   std::vector<Particle> particles;
   Ref<Transform> anchor;  ///< Of the space that the particles are in; none is the world.
-  float reach = 1;       ///< The most that a particle reaches from its middle, in sizes.
+  float reach = 1;        ///< The most that a particle reaches from its middle, in sizes.
   Bounds bounds;          ///< In the space, as the particles are.
   Generator random;
   Vec3 lastPlace;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "runtime/render/Material.h"
 #include "runtime/render/Mesh.h"
@@ -16,7 +17,8 @@ constexpr float FARTHEST = std::numeric_limits<float>::max();
 
 /// Whether one draw call serves both, given the same style.
 bool DrawAlike(const Material& a, const Material& b) {
-  return &a == &b || (a.kind() == b.kind() && a.kind() != Kind::Water && a.order == b.order && a.fog == b.fog);
+  return &a == &b ||
+         (a.kind() == b.kind() && a.kind() != Kind::Water && a.order == b.order && a.fog == b.fog);
 }
 
 Queue QueueOf(const Material& material, bool blended) {
@@ -28,7 +30,9 @@ Queue QueueOf(const Material& material, bool blended) {
 /// Only spreads the groups over a table; their order does not depend on it.
 std::size_t Hash(const void* mesh, const void* texture) {
   constexpr std::uint64_t SCRAMBLE = 0x9E3779B97F4A7C15;
-  return (reinterpret_cast<std::uintptr_t>(mesh) + 3 * reinterpret_cast<std::uintptr_t>(texture)) * SCRAMBLE >> 40;
+  return (reinterpret_cast<std::uintptr_t>(mesh) + 3 * reinterpret_cast<std::uintptr_t>(texture)) *
+             SCRAMBLE >>
+         40;
 }
 
 }  // namespace
@@ -51,7 +55,8 @@ std::optional<Batcher::Pen> Batcher::Prepare(const Look& look) {
   const Color color = look.color * (tints ? WHITE.WithAlpha(own.a) : own);
   if (!(color.a > 0)) return std::nullopt;
 
-  const bool blended = color.a < 1 || kind == Kind::Additive || (kind == Kind::Unlit && material.queue != Queue::Opaque);
+  const bool blended =
+      color.a < 1 || kind == Kind::Additive || (kind == Kind::Unlit && material.queue != Queue::Opaque);
   const Vec4 uv = material.TexturePlace(time);
   const bool twoSided = look.twoSided || material.twoSided;
   const BatchStyle style{.queue = QueueOf(material, blended),
@@ -107,8 +112,10 @@ void Batcher::OrderGroups() {
     const Material& material = *group.batch.material;
     // Water has the dearest pixels, so it waits until all that hides it is drawn.
     const float solidRank = material.kind() == Kind::Water ? FARTHEST : group.nearest;
-    const float blendedRank = style.queue == Queue::Transparent ? -group.farthest : material.kind() == Kind::Additive;
-    return std::tuple(style.queue, style.blended, material.order, style.blended ? blendedRank : solidRank, index);
+    const float blendedRank =
+        style.queue == Queue::Transparent ? -group.farthest : material.kind() == Kind::Additive;
+    return std::tuple(style.queue, style.blended, material.order, style.blended ? blendedRank : solidRank,
+                      index);
   });
 }
 
@@ -131,8 +138,8 @@ void Batcher::Finish(DrawList& list) {
   for (std::uint32_t index : groupOrder) {
     MeshBatch& batch = groups[index].batch;
     if (batch.style.queue == Queue::Transparent) {
-      std::ranges::sort(std::span(list.instances).subspan(batch.firstInstance, batch.instanceCount), std::greater(),
-                        [&](const MeshInstance& instance) { return DepthOf(instance); });
+      std::ranges::sort(std::span(list.instances).subspan(batch.firstInstance, batch.instanceCount),
+                        std::greater(), [&](const MeshInstance& instance) { return DepthOf(instance); });
     }
     list.batches.push_back(std::move(batch));
   }

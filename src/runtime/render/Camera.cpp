@@ -24,7 +24,8 @@ RT_REGISTER(Camera);
 
 Rect Camera::pixelRect() const {
   const Vec2 screen = Picture::size();
-  return {viewport.x * screen.x, viewport.y * screen.y, viewport.width * screen.x, viewport.height * screen.y};
+  return {viewport.x * screen.x, viewport.y * screen.y, viewport.width * screen.x,
+          viewport.height * screen.y};
 }
 
 float Camera::aspect() const {

@@ -26,8 +26,10 @@ class Elements {
     components = tinygltf::GetNumComponentsInType(accessor.type);
     componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
     stride = accessor.ByteStride(view);
-    Check(stride > 0 && components > 0 && components <= 4 && componentSize > 0, "an accessor has no usable type");
-    Check(std::max({view.byteOffset, accessor.byteOffset, count()}) <= buffer.size(), "an accessor is too large");
+    Check(stride > 0 && components > 0 && components <= 4 && componentSize > 0,
+          "an accessor has no usable type");
+    Check(std::max({view.byteOffset, accessor.byteOffset, count()}) <= buffer.size(),
+          "an accessor is too large");
     const std::size_t start = view.byteOffset + accessor.byteOffset;
     Check(count() > 0 && start + (count() - 1) * stride + components * componentSize <= buffer.size(),
           "an accessor lies outside its buffer");
@@ -87,7 +89,9 @@ class Gatherer {
     for (int root : model.scenes.at(std::max(model.defaultScene, 0)).nodes) AddNode(root, MIRROR);
   }
 
-  std::shared_ptr<Mesh> Finish() { return std::make_shared<Mesh>(std::move(positions), triangles, std::move(surfaces)); }
+  std::shared_ptr<Mesh> Finish() {
+    return std::make_shared<Mesh>(std::move(positions), triangles, std::move(surfaces));
+  }
 
  private:
   void AddNode(int index, const Mat4& parent) {
@@ -136,16 +140,25 @@ class Gatherer {
 
   void AddTriangles(const tinygltf::Primitive& primitive, int firstVertex, bool isMirrored) {
     const int vertexCount = static_cast<int>(positions.size()) - firstVertex;
-    const std::optional<Elements> indices =
-        primitive.indices >= 0 ? std::optional(Elements(model, primitive.indices)) : std::nullopt;
-    const std::size_t count = indices ? indices->count() : vertexCount;
-    Check(count % 3 == 0, "the indices do not make whole triangles");
-    for (std::size_t i = 0; i < count; ++i) {
-      const int index = indices ? ToInt((*indices)[i].x) : static_cast<int>(i);
+    const std::vector<int> indices = Indices(primitive, vertexCount);
+    Check(indices.size() % 3 == 0, "the indices do not make whole triangles");
+    for (int index : indices) {
       Check(index >= 0 && index < vertexCount, "an index names no vertex");
       triangles.push_back(firstVertex + index);
-      if (isMirrored && i % 3 == 2) std::swap(triangles.back(), triangles[triangles.size() - 2]);
+      if (isMirrored && triangles.size() % 3 == 0)
+        std::swap(triangles.back(), triangles[triangles.size() - 2]);
     }
+  }
+
+  std::vector<int> Indices(const tinygltf::Primitive& primitive, int vertexCount) const {
+    std::vector<int> indices;
+    if (primitive.indices < 0) {
+      for (int i = 0; i < vertexCount; ++i) indices.push_back(i);
+      return indices;
+    }
+    const Elements elements(model, primitive.indices);
+    for (std::size_t i = 0; i < elements.count(); ++i) indices.push_back(ToInt(elements[i].x));
+    return indices;
   }
 
   const tinygltf::Model& model;

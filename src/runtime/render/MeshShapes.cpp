@@ -42,7 +42,8 @@ Mesh MakeSheet(Vec3 right, Vec3 up, int cells) {
 
 /// A lopsided tetrahedron with flat faces.
 Mesh MakeShard(Vec2 size) {
-  constexpr std::array<Vec3, 4> CORNERS{{{-0.45F, -0.35F, 0.1F}, {0.05F, 0.6F, 0.1F}, {0.4F, -0.25F, 0.1F}, {0, -0.15F, -0.25F}}};
+  constexpr std::array<Vec3, 4> CORNERS{
+      {{-0.45F, -0.35F, 0.1F}, {0.05F, 0.6F, 0.1F}, {0.4F, -0.25F, 0.1F}, {0, -0.15F, -0.25F}}};
   std::vector<Vec3> positions;
   std::vector<int> triangles;
   for (int corner : {0, 1, 3, 1, 2, 3, 2, 0, 3, 0, 2, 1}) {
@@ -68,7 +69,8 @@ const std::shared_ptr<Mesh>& Mesh::Quad() {
 void Mesh::Read(const Node& node, Object* /*owner*/) {
   MeshShape recipe;
   ReadValue(recipe, node);
-  if (recipe.cells < 1 || recipe.cells > MAX_CELLS) node.Fail("cells must be from 1 to " + std::to_string(MAX_CELLS));
+  if (recipe.cells < 1 || recipe.cells > MAX_CELLS)
+    node.Fail("cells must be from 1 to " + std::to_string(MAX_CELLS));
   Mesh made = Make(recipe);
   made.assetPath(assetPath());
   *this = std::move(made);

@@ -59,7 +59,8 @@ void Picture::DrawCameras() {
 
   camerasByDepth.clear();
   for (Camera* camera : cameras) {
-    camerasByDepth.insert(std::ranges::upper_bound(camerasByDepth, camera->depth, {}, &Camera::depth), camera);
+    camerasByDepth.insert(std::ranges::upper_bound(camerasByDepth, camera->depth, {}, &Camera::depth),
+                          camera);
   }
   for (Camera* camera : camerasByDepth) {
     if (camera->isLive()) DrawCamera(*camera);

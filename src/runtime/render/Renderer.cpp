@@ -19,7 +19,9 @@ void Renderer::Describe(Type<Renderer>& type) {
 
 Renderer::Renderer(Shader::Kind defaultShader) : materials{Material::Default(defaultShader)} {}
 
-std::shared_ptr<Material> Renderer::material() const { return materials.empty() ? nullptr : materials.front(); }
+std::shared_ptr<Material> Renderer::material() const {
+  return materials.empty() ? nullptr : materials.front();
+}
 
 void Renderer::material(std::shared_ptr<Material> value) {
   if (materials.empty()) materials.emplace_back();

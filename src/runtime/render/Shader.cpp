@@ -7,7 +7,8 @@ namespace rt {
 namespace {
 
 /// In the order of `Shader::Kind`.
-constexpr std::array<std::string_view, 7> NAMES{"Action Character", "Lit", "Unlit", "Additive", "Water", "Sky", "CRT"};
+constexpr std::array<std::string_view, 7> NAMES{
+    "Action Character", "Lit", "Unlit", "Additive", "Water", "Sky", "CRT"};
 
 }  // namespace
 

@@ -32,7 +32,11 @@ void SpriteRenderer::Submit(Batcher& batcher) const {
   const Vec3 middle = Vec3(world[3]) + right * center().x + up * center().y;
   for (const auto& material : materials) {
     if (!material) continue;
-    const Batcher::Look look{.mesh = Mesh::Quad(), .material = material, .texture = SpriteFor(*material), .color = color, .twoSided = true};
+    const Batcher::Look look{.mesh = Mesh::Quad(),
+                             .material = material,
+                             .texture = SpriteFor(*material),
+                             .color = color,
+                             .twoSided = true};
     if (const auto pen = batcher.Prepare(look)) {
       batcher.Add(*pen).Place(right * size.x, up * size.y, axis(2), middle);
     }
