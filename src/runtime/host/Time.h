@@ -25,11 +25,16 @@ class Time {
   static constexpr int FRAMES_PER_SECOND = 60;
   /// The length of a frame in unscaled time, and of a physics step in scaled time.
   static constexpr float STEP = 1.0F / FRAMES_PER_SECOND;
+  /// Times that differ by less than this are the same.
+  static constexpr double ROUNDING = 1e-5;
 
   /// Scaled time. Inside a physics step it is that step's own time.
   static double now() { return clocks.now; }
   /// The scaled length of this frame. Inside a physics step it is STEP.
   static float delta() { return clocks.delta; }
+
+  /// Whether scaled time has come to `time`, forgiving the rounding of a float that was added to it.
+  static bool HasReached(double time) { return !(clocks.now + ROUNDING < time); }
 
   static double unscaledNow() { return static_cast<double>(clocks.frame) / FRAMES_PER_SECOND; }
   static float unscaledDelta() { return STEP; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,10 +151,12 @@ class Object final : public Entity {
 
   Component& Attach(const TypeInfo& type);
   void Detach(Component& component);
+  void FinishComponents();
   /// Moves the object to the end of a parent's children or of a scene's roots. Runs no hook.
   void Place(Transform* parent, Scene* scene);
   /// Brings the flags of the tree in line with its switches, then runs the hooks that follow from that.
   void Reconcile();
+  static void Reconcile(std::span<Object* const> trees);
   void UpdateFlags();
   void RunPendingHooks();
 

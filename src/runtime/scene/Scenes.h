@@ -39,6 +39,8 @@ int objectCount();
 
 /// Where objects without a parent are made.
 Scene& active();
+/// The home of the objects that outlive every load.
+Scene& kept();
 /// Answers false when no such scene is loaded.
 bool SetActive(std::string_view name);
 
