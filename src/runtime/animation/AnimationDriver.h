@@ -16,9 +16,11 @@ class AnimationDriver : public Component {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override;
 
   virtual void Advance(float seconds) = 0;
+
+ private:
+  bool isListed = false;
 };
 
 }  // namespace rt

@@ -10,6 +10,8 @@
 
 namespace rt {
 
+class StateMachine;
+
 /// The number that stands for a state's name. Always above zero, so 0 and -1 are free to mean "none".
 int StateId(std::string_view name);
 
@@ -34,9 +36,6 @@ struct StateStatus {
 class Animator : public AnimationDriver {
  public:
   static void Describe(Type<Animator>& type);
-
-  Animator();
-  ~Animator() override;
 
   float speed = 1;
   /// The position and rotation tracks of the animator's own object move it on from where it is, instead of
@@ -67,19 +66,25 @@ class Animator : public AnimationDriver {
   /// Runs the hooks that are due and takes the current pose now, without letting time pass.
   void Evaluate();
 
- protected:
-  void OnDeactivate() override;
+  /// Reports each track and event of its controller that would fail on this object, without playing anything.
   void Verify() override;
+  /// The same for a controller that code will give it later.
+  void VerifyController(const AnimationController& other) const;
+
+ protected:
   void Advance(float seconds) override;
 
  private:
-  class Machine;
+  friend class StateMachine;
 
-  Machine& machine() const;
+  /// Made on first use, and restarted if the object has been deactivated since the last.
+  StateMachine& machine() const;
+  float* FindParameter(std::string_view name) const;
+  Transform& avatarRoot() const;
 
   std::shared_ptr<AnimationController> _controller;
   std::string _avatar;
-  mutable std::unique_ptr<Machine> _machine;
+  mutable std::shared_ptr<StateMachine> _machine;  ///< Shared with a step in which an event replaces it.
 };
 
 }  // namespace rt

@@ -4,7 +4,7 @@ namespace rt {
 namespace {
 
 /// Carries `OutBack` a tenth beyond its goal.
-constexpr float OVERSHOOT = 1.7f;
+constexpr float OVERSHOOT = 1.7F;
 
 }  // namespace
 

@@ -11,7 +11,7 @@ constexpr std::size_t SAMPLES_PER_SEGMENT = 64;
 }  // namespace
 
 Vec3 CatmullRomPoint(std::span<const Vec3> nodes, float fraction) {
-  if (nodes.empty()) return Vec3(0.0f);
+  if (nodes.empty()) return Vec3(0.0F);
   const std::size_t last = nodes.size() - 1;
   const float place = fraction * static_cast<float>(last);
   if (!(place > 0)) return nodes.front();
@@ -21,11 +21,11 @@ Vec3 CatmullRomPoint(std::span<const Vec3> nodes, float fraction) {
   const float t = place - static_cast<float>(segment);
   const Vec3 from = nodes[segment];
   const Vec3 to = nodes[segment + 1];
-  const Vec3 leaving = (to - nodes[segment > 0 ? segment - 1 : 0]) * 0.5f;
-  const Vec3 arriving = (nodes[std::min(segment + 2, last)] - from) * 0.5f;
+  const Vec3 leaving = (to - nodes[segment > 0 ? segment - 1 : 0]) * 0.5F;
+  const Vec3 arriving = (nodes[std::min(segment + 2, last)] - from) * 0.5F;
   const Vec3 chord = to - from;
-  return from + t * (leaving + t * (3.0f * chord - 2.0f * leaving - arriving +
-                                    t * (leaving + arriving - 2.0f * chord)));
+  return from + t * (leaving + t * (3.0F * chord - 2.0F * leaving - arriving +
+                                    t * (leaving + arriving - 2.0F * chord)));
 }
 
 std::optional<Spline> Spline::Through(std::span<const Vec3> nodes) {

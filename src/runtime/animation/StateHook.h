@@ -1,16 +1,16 @@
 #pragma once
 
-#include "runtime/scene/Component.h"
+#include "runtime/assets/Type.h"
 
 namespace rt {
 
 class Animator;
 
 /// Code that content attaches to a state of a controller, under `hooks`. It describes and registers itself
-/// like any component. Each animator gets instances of its own. A hook may play another state.
-class StateHook {
+/// like any other type, and is shared by every animator of that controller. A hook may play another state.
+class StateHook : public Asset {
  public:
-  virtual ~StateHook() = default;
+  static void Describe(Type<StateHook>& /*type*/) {}
 
   virtual void OnEnterState(Animator& /*animator*/) {}
   /// Not called when the animator's object is deactivated.

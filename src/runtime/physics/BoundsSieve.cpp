@@ -3,7 +3,7 @@
 namespace rt {
 namespace {
 
-constexpr float THINNEST_REGION = 1e-3f;
+constexpr float THINNEST_REGION = 1e-3F;
 
 }  // namespace
 

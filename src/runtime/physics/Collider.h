@@ -26,7 +26,6 @@ class Collider : public Component {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override;
 
   /// `direction` is of unit length.
   virtual std::optional<shapes::Entry> Enter(Vec3 origin, Vec3 direction) const;
@@ -34,8 +33,8 @@ class Collider : public Component {
  private:
   friend class ColliderList;
 
-  std::uint64_t _serial = 0;
-  std::size_t slot = 0;
+  std::uint64_t serial = 0;
+  bool isListed = false;
 };
 
 /// The radius grows with the largest of the object's scales.

@@ -15,9 +15,6 @@ class Physics {
   /// In world units per second squared.
   static Vec3 gravity();
 
-  static bool LayersMeet(int a, int b);
-  static void LetLayersMeet(int a, int b);
-
   /// The nearest hit within `length`.
   static std::optional<RayHit> CastRay(const Ray& ray, float length = Ray::ENDLESS);
 

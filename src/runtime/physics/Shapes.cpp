@@ -8,7 +8,7 @@ namespace rt::shapes {
 namespace {
 
 /// Below this a squared length or a determinant counts as zero.
-constexpr float TINY = 1e-12f;
+constexpr float TINY = 1e-12F;
 
 float Square(float value) { return value * value; }
 
@@ -28,12 +28,12 @@ Vec3 NearestOnAxis(const Capsule& capsule, Vec3 point) {
   const Vec3 along = capsule.to - capsule.from;
   const float squaredLength = SquaredLength(along);
   if (squaredLength < TINY) return capsule.from;
-  return capsule.from + along * std::clamp(glm::dot(point - capsule.from, along) / squaredLength, 0.0f, 1.0f);
+  return capsule.from + along * std::clamp(glm::dot(point - capsule.from, along) / squaredLength, 0.0F, 1.0F);
 }
 
 Vec3 CenterOf(const Shape& shape) {
   const Bounds bounds = BoundsOf(shape);
-  return (bounds.min + bounds.max) * 0.5f;
+  return (bounds.min + bounds.max) * 0.5F;
 }
 
 float SquaredSpanOf(const Shape& shape) {
@@ -46,13 +46,13 @@ float SquaredSpanOf(const Shape& shape) {
 Bounds Around(const Sphere& sphere) { return {sphere.center - sphere.radius, sphere.center + sphere.radius}; }
 
 Bounds Around(const Capsule& capsule) {
-  const Vec3 middle = (capsule.from + capsule.to) * 0.5f;
+  const Vec3 middle = (capsule.from + capsule.to) * 0.5F;
   const Vec3 reach = glm::abs(capsule.to - middle) + capsule.radius;
   return {middle - reach, middle + reach};
 }
 
 Bounds Around(const Box& box) {
-  Vec3 reach(0.0f);
+  Vec3 reach(0.0F);
   for (int i = 0; i < 3; ++i) reach += glm::abs(box.axes[i]) * box.halfSize[i];
   return {box.center - reach, box.center + reach};
 }
@@ -85,7 +85,7 @@ float LeastSquaredGap(Vec3 from, Vec3 to, Gap gap) {
   constexpr int HALVINGS = 20;
   const Vec3 along = to - from;
   for (int i = 0; i < HALVINGS; ++i) {
-    const Vec3 middle = (from + to) * 0.5f;
+    const Vec3 middle = (from + to) * 0.5F;
     (glm::dot(gap(middle), along) > 0 ? to : from) = middle;
   }
   return std::min(SquaredLength(gap(from)), SquaredLength(gap(to)));
@@ -109,7 +109,7 @@ bool Meet(const Capsule& capsule, const Box& box) {
 
 /// Two boxes are apart exactly when their shadows are, on a face normal or on the cross product of two edges.
 bool Meet(const Box& a, const Box& b) {
-  constexpr float PARALLEL = 1e-8f;
+  constexpr float PARALLEL = 1e-8F;
   const auto separates = [&](Vec3 axis) {
     return std::abs(glm::dot(b.center - a.center, axis)) > Reach(a, axis) + Reach(b, axis);
   };
@@ -176,14 +176,14 @@ std::optional<Entry> Cast(const Capsule& capsule, Vec3 origin, Vec3 direction) {
 std::optional<Entry> Cast(const Box& box, Vec3 origin, Vec3 direction) {
   const Vec3 start = ToBoxSpace(box, origin - box.center);
   const Vec3 step = ToBoxSpace(box, direction);
-  Entry entry{-1, Vec3(0.0f)};
+  Entry entry{-1, Vec3(0.0F)};
   float exit = std::numeric_limits<float>::infinity();
   for (int i = 0; i < 3; ++i) {
     if (Square(step[i]) < TINY) {
       if (!(std::abs(start[i]) <= box.halfSize[i])) return std::nullopt;
       continue;
     }
-    const float side = std::copysign(1.0f, step[i]);
+    const float side = std::copysign(1.0F, step[i]);
     const float toNearFace = (-side * box.halfSize[i] - start[i]) / step[i];
     if (toNearFace > entry.distance) entry = {toNearFace, box.axes[i] * -side};
     exit = std::min(exit, (side * box.halfSize[i] - start[i]) / step[i]);
@@ -231,7 +231,7 @@ std::optional<Entry> Enter(const Shape& shape, Vec3 origin, Vec3 direction) {
 
 std::optional<Entry> EnterTriangle(const std::array<Vec3, 3>& corners, Vec3 origin, Vec3 direction) {
   // Triangles overlap by this share of their size, so that no ray slips through a shared edge.
-  constexpr float SEAM = 1e-5f;
+  constexpr float SEAM = 1e-5F;
   const Vec3 edgeU = corners[1] - corners[0];
   const Vec3 edgeV = corners[2] - corners[0];
   const Vec3 normal = glm::cross(edgeU, edgeV);
@@ -244,7 +244,7 @@ std::optional<Entry> EnterTriangle(const std::array<Vec3, 3>& corners, Vec3 orig
   const float v = -glm::dot(edgeU, sweep) / facing;
   const float distance = glm::dot(offset, normal) / facing;
   if (!(distance >= 0 && u >= -SEAM && v >= -SEAM && u + v <= 1 + SEAM)) return std::nullopt;
-  return Entry{distance, glm::normalize(normal) * std::copysign(1.0f, facing)};
+  return Entry{distance, glm::normalize(normal) * std::copysign(1.0F, facing)};
 }
 
 }  // namespace rt::shapes

@@ -47,6 +47,8 @@ class Object final : public Entity {
   void active(bool value);
   /// Whether it and everything above it is switched on. Never true for a template.
   bool activeInScene() const { return _activeInScene; }
+  /// How often that has ended, for components that must notice it even while they are disabled.
+  std::uint32_t deactivations() const { return _deactivations; }
 
   int layer() const { return _layer; }
   void layer(int value);
@@ -166,6 +168,7 @@ class Object final : public Entity {
   bool _active = true;
   bool _activeInScene = false;
   bool isDestroyRequested = false;
+  std::uint32_t _deactivations = 0;
   HookSet hooks;
   Scene* rootScene = nullptr;  ///< Set on roots only.
   size_t storePlace = 0;
