@@ -27,10 +27,6 @@ int FloatsIn(const FieldInfo& field) {
   return field.Is<Vec4>() || field.Is<Color>() || field.Is<Rect>() ? 4 : 0;
 }
 
-void* FieldOf(Component& component, const FieldInfo& field) {
-  return field.In(dynamic_cast<void*>(&component));
-}
-
 }  // namespace
 
 AnimatedValue::AnimatedValue(const Track& track, Transform& root) {
@@ -93,7 +89,7 @@ void AnimatedValue::VerifyKeys(const Track& track) const {
     if (track.address().part) {
       each.value.AsNumber();
     } else if (spare) {
-      field->codec->read(FieldOf(*spare, *field), each.value, &owner->object());
+      field->codec->read(field->In(spare.get()), each.value, &owner->object());
     } else if (isSwitch()) {
       each.value.AsBool();
     } else {
@@ -152,7 +148,7 @@ Vec4 AnimatedValue::ReadNumbers() const {
     default: break;
   }
   Vec4 numbers;
-  std::memcpy(&numbers.x, FieldOf(*owner, *field), width * sizeof(float));
+  std::memcpy(&numbers.x, field->In(owner.get()), width * sizeof(float));
   return numbers;
 }
 
@@ -166,9 +162,7 @@ void AnimatedValue::WriteNumbers(Vec4 numbers) {
       object.localAngles(writtenAngles);
       writtenRotation = object.localRotation();
       break;
-    default:
-      std::memcpy(FieldOf(*owner, *field), &numbers.x, width * sizeof(float));
-      owner->OnFieldsChanged();
+    default: std::memcpy(field->In(owner.get()), &numbers.x, width * sizeof(float)); owner->OnFieldsChanged();
   }
 }
 
@@ -178,13 +172,13 @@ void AnimatedValue::WriteKey() {
     case Kind::Active: owner->object().active(isOn); break;
     case Kind::Enabled: owner->enabled(isOn); break;
     case Kind::Flag:
-      *static_cast<bool*>(FieldOf(*owner, *field)) = isOn;
+      *static_cast<bool*>(field->In(owner.get())) = isOn;
       owner->OnFieldsChanged();
       break;
     default:
       // Reading a text or looking up an asset is too dear to do every frame.
       if (std::exchange(writtenKey, key) == key) break;
-      field->codec->read(FieldOf(*owner, *field), key->value, &owner->object());
+      field->codec->read(field->In(owner.get()), key->value, &owner->object());
       owner->OnFieldsChanged();
   }
 }

@@ -1,21 +1,18 @@
 #include "runtime/animation/Track.h"
 
 #include <algorithm>
-#include <charconv>
+#include <limits>
 
 #include "runtime/animation/Reading.h"
 #include "runtime/assets/Values.h"
+#include "runtime/host/Strings.h"
 
 namespace rt {
 namespace {
 
 std::optional<double> NumberIn(std::string_view text) {
-  if (text.starts_with('+')) text.remove_prefix(1);
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  const bool isWhole = error == std::errc() && end == text.end();
-  return isWhole && std::abs(number) <= std::numeric_limits<float>::max() ? std::optional(number)
-                                                                          : std::nullopt;
+  const auto number = ParseDouble(text);
+  return number && std::abs(*number) <= std::numeric_limits<float>::max() ? number : std::nullopt;
 }
 
 /// One number stands for all; a short list leaves z at 0 and alpha at 1.

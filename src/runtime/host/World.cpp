@@ -1,5 +1,7 @@
 #include "runtime/host/World.h"
 
+#include "runtime/animation/AnimationDriver.h"
+#include "runtime/animation/Tweens.h"
 #include "runtime/assets/Content.h"
 #include "runtime/assets/Loading.h"
 #include "runtime/audio/AudioSource.h"
@@ -10,6 +12,7 @@
 #include "runtime/input/Input.h"
 #include "runtime/math/Random.h"
 #include "runtime/particles/ParticleSystem.h"
+#include "runtime/physics/Physics.h"
 #include "runtime/render/Picture.h"
 #include "runtime/routines/Scheduler.h"
 #include "runtime/scene/HookLists.h"
@@ -54,6 +57,7 @@ void World::Frame() {
   // Physics
   while (Time::BeginPhysicsStep()) {
     HookLists::Run(Hook::PhysicsStep);
+    Physics::ReportContacts();
     Scheduler::ResumeAfterPhysicsStep();
   }
 
@@ -63,6 +67,8 @@ void World::Frame() {
   Scheduler::ResumeAfterFrameHooks();
 
   // Animation
+  AnimationDriver::AdvanceAll();
+  Tweens::Advance();
   ParticleSystem::AdvanceAll();
 
   HookLists::Run(Hook::AfterFrame);

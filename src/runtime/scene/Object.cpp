@@ -146,6 +146,7 @@ void Object::UpdateFlags() {
   const bool isDoomedNow = isDestroyRequested || (parent && parent->isDoomed());
   if (isActive == _activeInScene && isDoomedNow == isDoomed()) return;
 
+  if (_activeInScene && !isActive) ++_deactivations;
   _activeInScene = isActive;
   _transform._isDoomed = isDoomedNow;
   for (const auto& component : _components) {
