@@ -33,7 +33,8 @@ function(add_layer name)
   target_link_libraries(${name}_objects PRIVATE ${layer_USES} ${layer_LIBRARIES})
   precompile_common_headers(${name}_objects)
 
-  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects>)
+  # The precompiled header is listed among the objects, but is nothing to link.
+  target_link_libraries(${name} INTERFACE "$<FILTER:$<TARGET_OBJECTS:${name}_objects>,EXCLUDE,[.]gch$>")
   foreach(library IN LISTS layer_LIBRARIES)
     target_link_libraries(${name} INTERFACE $<LINK_ONLY:${library}>)
   endforeach()
