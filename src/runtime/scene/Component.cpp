@@ -4,6 +4,7 @@
 #include "runtime/scene/HookLists.h"
 #include "runtime/scene/Object.h"
 #include "runtime/scene/ObjectStore.h"
+#include "runtime/scene/UsedTypes.h"
 
 namespace rt {
 namespace {
@@ -105,6 +106,7 @@ void Component::Notify(const Collision& collision) {
 void Component::Create() {
   if (isCreated || _isDoomed) return;
   isCreated = true;
+  UsedTypes().insert(_typeInfo);
   Guard([this] { OnCreate(); });
 }
 
