@@ -1,7 +1,7 @@
 # Everything here is a Debian 12 package from tools/packages.txt.
 
 find_package(PkgConfig REQUIRED)
-foreach(module fmt yaml-cpp libzip tinygltf imgui freetype2 harfbuzz fontconfig libcrypto libcurl
+foreach(module fmt yaml-cpp libzip tinygltf imgui freetype2 harfbuzz fontconfig icu-uc libcrypto libcurl
                sdl2 sndfile SDL2_image glesv2 cpp-httplib)
   pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${module})
 endforeach()

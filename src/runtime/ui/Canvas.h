@@ -12,11 +12,12 @@ class Canvas : public Component {
  public:
   static void Describe(Type<Canvas>& type);
 
-  /// The live canvases from the bottom up; of two with one order, the one activated later lies on top.
-  static std::span<Canvas* const> All();
+  /// The live canvases, in the order of activation.
+  static std::span<const Ref<Canvas>> All();
   /// Adds every canvas to the frame's draw list.
   static void DrawAll();
 
+  /// The higher lies on top; of two with one order, the one activated later.
   int order = 0;
 
   /// Screen pixels to a canvas unit: 1 without a CanvasScaler.
@@ -27,8 +28,8 @@ class Canvas : public Component {
   /// Screen points are pixels from the bottom left.
   Vec2 ScreenToCanvas(Vec2 point) const;
   Vec2 CanvasToScreen(Vec2 point) const;
-  /// Where the middle of an object's rectangle is on the screen. The object lies on this canvas.
-  Vec2 ScreenCenterOf(const Object& object) const;
+  /// Where the middle of an object's rectangle is on the screen.
+  static Vec2 ScreenCenterOf(const Object& object);
 
  protected:
   void OnCreate() override;

@@ -13,7 +13,7 @@ namespace rt {
 class InputModule : public Component {
  public:
   /// The live modules, in the order of activation.
-  static std::span<InputModule* const> All();
+  static std::span<const Ref<InputModule>> All();
 
   /// Asked in every frame. The base allows it whenever the module is live.
   virtual bool WantsToRun() const { return isLive(); }

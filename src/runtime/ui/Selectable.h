@@ -25,7 +25,7 @@ class Selectable : public Component, public PressHandler, public HoverHandler, p
   static void Describe(Type<Selectable>& type);
 
   /// The live controls, in the order of activation.
-  static std::span<Selectable* const> All();
+  static std::span<const Ref<Selectable>> All();
 
   bool interactable = true;
   Pad pad = Pad::Automatic;

@@ -29,6 +29,7 @@ class Slider : public Selectable, public DragHandler {
   const EventList* actions() const override { return &onChange; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  bool OnMove(MoveDirection direction) override;
 
  protected:
   void OnActivate() override;

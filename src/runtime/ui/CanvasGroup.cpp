@@ -1,0 +1,8 @@
+#include "runtime/ui/CanvasGroup.h"
+
+namespace rt {
+
+void CanvasGroup::Describe(Type<CanvasGroup>& type) { RT_FIELDS(type, alpha, interactable, solid); }
+RT_REGISTER(CanvasGroup);
+
+}  // namespace rt

@@ -1,0 +1,7 @@
+#include "runtime/ui/Mask.h"
+
+namespace rt {
+
+RT_REGISTER(Mask);
+
+}  // namespace rt
