@@ -34,7 +34,7 @@ void Painter::Draw(const std::shared_ptr<const Texture>& texture, const Rect& ar
   piece.extent =
       Between(glm::min(piece.extent.min(), extent.min()), glm::max(piece.extent.max(), extent.max()));
   ++piece.quadCount;
-  for (const Vec2 corner : CORNERS) {
+  for (const Vec2& corner : CORNERS) {
     const Vec2 uv = part.min() + part.size() * corner;
     vertices.push_back({place.toScreen(area.min() + area.size() * corner), {uv.x, 1 - uv.y}, bytes});
   }
