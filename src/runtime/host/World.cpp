@@ -18,6 +18,9 @@
 #include "runtime/scene/HookLists.h"
 #include "runtime/scene/ObjectStore.h"
 #include "runtime/scene/Scenes.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/EventSystem.h"
+#include "runtime/ui/Gui.h"
 
 namespace rt {
 namespace {
@@ -62,6 +65,7 @@ void World::Frame() {
   }
 
   // Logic
+  EventSystem::Process();
   HookLists::Run(Hook::EarlyFrame);
   HookLists::Run(Hook::Frame);
   Scheduler::ResumeAfterFrameHooks();
@@ -75,6 +79,9 @@ void World::Frame() {
 
   // The picture
   Picture::DrawCameras();
+  Canvas::DrawAll();
+  HookLists::Run(Hook::DrawGui);
+  Gui::Finish();
   Picture::Show();
 
   // Tidying up
