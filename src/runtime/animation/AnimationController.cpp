@@ -146,7 +146,8 @@ std::optional<std::size_t> AnimationController::FindParameter(std::string_view n
 
 void AnimationController::TakeOver(const Node& base) {
   const auto controller = Resources::Read<AnimationController>(base);
-  if (!controller) base.Fail("expected a controller");
+  // One that is still being read, because the bases go round in a circle, has no states yet.
+  if (!controller || controller->_layers.empty()) base.Fail("expected a controller with states");
   _parameters = controller->_parameters;
   _layers = controller->_layers;
 }

@@ -6,7 +6,7 @@
 namespace rt {
 namespace {
 
-constexpr std::size_t SAMPLES_PER_SEGMENT = 64;
+constexpr std::size_t SAMPLES_PER_SEGMENT = 256;
 
 }  // namespace
 

@@ -8,7 +8,7 @@ constexpr float THINNEST_REGION = 1e-3F;
 }  // namespace
 
 BoundsSieve::BoundsSieve(std::span<const shapes::Bounds> boxes, const shapes::Bounds& region)
-    : origin(region.min), slicesPerUnit(float{SLICES} / glm::max(region.max - region.min, THINNEST_REGION)) {
+    : region(region), slicesPerUnit(float{SLICES - 1} / glm::max(region.max - region.min, THINNEST_REGION)) {
   for (int axis = 0; axis < 3; ++axis) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       begun[axis][SliceAt(axis, boxes[i].min[axis])] |= Mask{1} << i;

@@ -19,7 +19,7 @@ class BoundsSieve {
   using Mask = std::uint64_t;
   static constexpr std::size_t CAPACITY = 64;
 
-  /// The sieve is finest inside `region` and still right outside it. All bounds are finite.
+  /// The sieve is finest inside `region` and still right outside it. All bounds are measurable.
   BoundsSieve(std::span<const shapes::Bounds> boxes, const shapes::Bounds& region);
 
   /// Bit i is set for every box i that overlaps `bounds`, and for a few that come close.
@@ -36,12 +36,11 @@ class BoundsSieve {
   using Table = std::array<std::array<Mask, SLICES>, 3>;
 
   int SliceAt(int axis, float coordinate) const {
-    const float slice = (coordinate - origin[axis]) * slicesPerUnit[axis];
-    const float atLeastFirst = slice > 0 ? slice : 0;
-    return static_cast<int>(atLeastFirst < SLICES - 1 ? atLeastFirst : SLICES - 1);
+    const float within = std::min(std::max(coordinate, region.min[axis]), region.max[axis]);
+    return static_cast<int>((within - region.min[axis]) * slicesPerUnit[axis]);
   }
 
-  Vec3 origin;
+  shapes::Bounds region;
   Vec3 slicesPerUnit;
   Table begun{};
   Table notEnded{};

@@ -30,7 +30,7 @@ void Collider::OnActivate() { ColliderList::instance().Add(*this); }
 
 std::optional<shapes::Entry> Collider::Enter(Vec3 origin, Vec3 direction) const {
   const auto shape = WorldShape();
-  if (!shape || !shapes::BoundsOf(*shape).isFinite()) return std::nullopt;
+  if (!shape || !shapes::BoundsOf(*shape).isMeasurable()) return std::nullopt;
   return shapes::Enter(*shape, origin, direction);
 }
 

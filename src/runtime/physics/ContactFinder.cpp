@@ -37,10 +37,10 @@ void ContactFinder::Find(std::vector<Contact>& contacts) {
       FindBetween(groups[aIsSmaller ? a : b], groups[aIsSmaller ? b : a], contacts);
     }
   }
-  std::ranges::sort(contacts, {}, &Contact::key);
+  std::ranges::sort(contacts, Contact::Order());
 }
 
-/// Also drops the colliders that have no shape, or no finite one.
+/// Also drops the colliders that have no shape, or no measurable one.
 void ContactFinder::Group::Measure() {
   if (std::exchange(isMeasured, true)) return;
   constexpr float LARGEST = std::numeric_limits<float>::max();
@@ -51,7 +51,7 @@ void ContactFinder::Group::Measure() {
     const auto shape = collider->WorldShape();
     if (!shape) continue;
     const shapes::Bounds around = shapes::BoundsOf(*shape);
-    if (!around.isFinite()) continue;
+    if (!around.isMeasurable()) continue;
     colliders[shapes.size()] = collider;
     shapes.push_back(*shape);
     bounds.push_back(around);

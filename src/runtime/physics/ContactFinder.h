@@ -20,15 +20,19 @@ struct Contact {
   Side first;
   Side second;
 
-  /// Equal for as long as the same two activations touch.
-  std::pair<std::uint64_t, std::uint64_t> key() const { return {first.serial, second.serial}; }
+  /// Neither of two contacts comes first when they are between the same two activations.
+  struct Order {
+    bool operator()(const Contact& a, const Contact& b) const {
+      return std::pair(a.first.serial, a.second.serial) < std::pair(b.first.serial, b.second.serial);
+    }
+  };
 };
 
 /// Finds every pair of colliders that touch, on layers that meet. It keeps its lists from step to step, so it
 /// allocates only while the scene grows.
 class ContactFinder {
  public:
-  /// Fills `contacts`, sorted by their keys.
+  /// Fills `contacts`, sorted by `Contact::Order`.
   void Find(std::vector<Contact>& contacts);
 
  private:

@@ -81,7 +81,7 @@ void Physics::ReportContacts() {
   std::swap(contacts, earlierContacts);
   finder.Find(contacts);
   for (const Contact& contact : contacts) {
-    ReportContact(contact, !std::ranges::binary_search(earlierContacts, contact.key(), {}, &Contact::key));
+    ReportContact(contact, !std::ranges::binary_search(earlierContacts, contact, Contact::Order()));
   }
 }
 

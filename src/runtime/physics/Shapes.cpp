@@ -193,11 +193,6 @@ std::optional<Entry> Cast(const Box& box, Vec3 origin, Vec3 direction) {
 
 }  // namespace
 
-bool Bounds::isFinite() const {
-  const Vec3 size = max - min;
-  return std::isfinite(size.x + size.y + size.z);
-}
-
 Bounds BoundsOf(const Shape& shape) {
   return std::visit([](const auto& kind) { return Around(kind); }, shape);
 }

@@ -18,7 +18,13 @@ struct Bounds {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
            min.z <= other.max.z && other.min.z <= max.z;
   }
-  bool isFinite() const;
+
+  /// False for NaN, and for numbers so large that reckoning with them overflows.
+  bool isMeasurable() const {
+    constexpr float LIMIT = 1e15F;
+    return min.x > -LIMIT && min.y > -LIMIT && min.z > -LIMIT && max.x < LIMIT && max.y < LIMIT &&
+           max.z < LIMIT;
+  }
 };
 
 struct Sphere {
