@@ -6,12 +6,24 @@
 namespace rt {
 namespace {
 
-constexpr std::size_t SAMPLES_PER_SEGMENT = 256;
+constexpr std::size_t SAMPLES_PER_SEGMENT = 64;
 
-}  // namespace
+/// The velocity at a node, for the segment `own`. `other` is the segment on the node's other side, and zero
+/// at an end of the path. Both point the way of travel.
+using Tangent = Vec3 (*)(Vec3 own, Vec3 other);
 
-Vec3 CatmullRomPoint(std::span<const Vec3> nodes, float fraction) {
-  if (nodes.empty()) return Vec3(0.0F);
+/// Keeps the speed steady through a node when every segment takes the same time.
+Vec3 UniformTangent(Vec3 own, Vec3 other) { return (own + other) / 2.0F; }
+
+/// Makes no loop or kink where a short segment meets a long one.
+Vec3 CentripetalTangent(Vec3 own, Vec3 other) {
+  const float ownSpan = std::sqrt(glm::length(own));
+  const float otherSpan = std::sqrt(glm::length(other));
+  if (otherSpan < MIN_LENGTH) return own / 2.0F;
+  return (own * otherSpan + other * (ownSpan * ownSpan / otherSpan)) / (ownSpan + otherSpan);
+}
+
+Vec3 PointOnCurve(std::span<const Vec3> nodes, float fraction, Tangent tangent) {
   const std::size_t last = nodes.size() - 1;
   const float place = fraction * static_cast<float>(last);
   if (!(place > 0)) return nodes.front();
@@ -21,11 +33,18 @@ Vec3 CatmullRomPoint(std::span<const Vec3> nodes, float fraction) {
   const float t = place - static_cast<float>(segment);
   const Vec3 from = nodes[segment];
   const Vec3 to = nodes[segment + 1];
-  const Vec3 leaving = (to - nodes[segment > 0 ? segment - 1 : 0]) * 0.5F;
-  const Vec3 arriving = (nodes[std::min(segment + 2, last)] - from) * 0.5F;
   const Vec3 chord = to - from;
-  return from + t * (leaving + t * (3.0F * chord - 2.0F * leaving - arriving +
-                                    t * (leaving + arriving - 2.0F * chord)));
+  const Vec3 leaving = tangent(chord, from - nodes[segment > 0 ? segment - 1 : 0]);
+  const Vec3 arriving = tangent(chord, nodes[std::min(segment + 2, last)] - to);
+  const Vec3 square = 3.0F * chord - 2.0F * leaving - arriving;
+  const Vec3 cube = leaving + arriving - 2.0F * chord;
+  return from + t * (leaving + t * (square + t * cube));
+}
+
+}  // namespace
+
+Vec3 CatmullRomPoint(std::span<const Vec3> nodes, float fraction) {
+  return nodes.empty() ? ZERO : PointOnCurve(nodes, fraction, UniformTangent);
 }
 
 std::optional<Spline> Spline::Through(std::span<const Vec3> nodes) {
@@ -41,7 +60,8 @@ Spline::Spline(std::span<const Vec3> nodes) : nodes(nodes.begin(), nodes.end()) 
   distances.push_back(0);
   Vec3 previous = nodes.front();
   for (std::size_t step = 1; step <= steps; ++step) {
-    const Vec3 point = CatmullRomPoint(nodes, static_cast<float>(step) / static_cast<float>(steps));
+    const Vec3 point =
+        PointOnCurve(nodes, static_cast<float>(step) / static_cast<float>(steps), CentripetalTangent);
     distances.push_back(distances.back() + glm::distance(previous, point));
     previous = point;
   }
@@ -56,7 +76,7 @@ Vec3 Spline::PointAt(float fraction) const {
   const auto before = after - 1;
   const float sample =
       static_cast<float>(before - distances.begin()) + (distance - *before) / (*after - *before);
-  return CatmullRomPoint(nodes, sample / static_cast<float>(distances.size() - 1));
+  return PointOnCurve(nodes, sample / static_cast<float>(distances.size() - 1), CentripetalTangent);
 }
 
 }  // namespace rt
