@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/posix/Folders.h"
+#include "playtest/ModelViewer.h"
 #include "playtest/Run.h"
 #include "runtime/audio/AssetBundle.h"
 #include "runtime/host/Log.h"
@@ -65,6 +66,11 @@ void AddModes(CLI::App& app, playtest::Mode& mode) {
       ->add_option_function<std::string>(
           "FILE", [&](const std::string& path) { mode = playtest::PlayScript(ReadScript(path)); },
           "The script; - is standard input")
+      ->required();
+
+  app.add_subcommand("view", "Save a picture of a template or a model from three sides")
+      ->add_option_function<std::string>(
+          "RESOURCE", [&](const std::string& path) { mode = playtest::ModelViewer(path); }, "Its resource path")
       ->required();
 }
 

@@ -21,8 +21,8 @@ struct WaterLook {
   static void Describe(Type<WaterLook>& type);
 
   Color shallow{0.16F, 0.56F, 0.66F, 1};
-  Color foam{0.8F, 0.95F, 1, 0.3F};  ///< The alpha is its strength.
-  float size = 90;                   ///< Units after which the ripples repeat.
+  Color foam{0.8F, 0.95F, 1, 0.22F};  ///< The alpha is its strength.
+  float size = 90;                    ///< Units after which the ripples repeat.
   float speed = 1;
 };
 

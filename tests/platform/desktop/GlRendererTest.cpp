@@ -48,7 +48,8 @@ class GlRendererTest : public SceneTest, public testing::WithParamInterface<GlRe
 };
 
 INSTANTIATE_TEST_SUITE_P(, GlRendererTest,
-                         testing::Values(GlRenderer::AntiAliasing::WhereFast, GlRenderer::AntiAliasing::Always));
+                         testing::Values(GlRenderer::AntiAliasing::WhereFast,
+                                         GlRenderer::AntiAliasing::Always));
 
 TEST_P(GlRendererTest, ATintIsAddedToTheLitModelAndItsAlphaHides) {
   Build("Model: {MeshRenderer: {mesh: {shape: Quad}, color: '#000000'}}");
@@ -92,7 +93,8 @@ TEST_P(GlRendererTest, FlatTrianglesAreClippedAndFollowTheirTexture) {
   std::ranges::copy(RED, texture->EditPixels().begin());
   Step();
   rt::Picture::list().AddFlat(texture, {0, 0, SIDE / 2, SIDE / 2},
-                              std::vector<rt::FlatVertex>{{{0, 0}}, {{0, SIDE * 2}}, {{SIDE * 2, 0}}}, std::vector{0U, 1U, 2U});
+                              std::vector<rt::FlatVertex>{{{0, 0}}, {{0, SIDE * 2}}, {{SIDE * 2, 0}}},
+                              std::vector{0U, 1U, 2U});
   EXPECT_EQ(At(-0.5, -0.5), RED);
   EXPECT_EQ(At(-0.5, 0.5), BLUE);
   std::ranges::copy(GREEN, texture->EditPixels().begin());
@@ -100,7 +102,9 @@ TEST_P(GlRendererTest, FlatTrianglesAreClippedAndFollowTheirTexture) {
 }
 
 TEST_P(GlRendererTest, APictureEffectMovesThePictureByItsProperties) {
-  Build("Block: {position: [0.5, 0, 0], MeshRenderer: {mesh: {shape: Quad}, material: {shader: Unlit}, color: '#ff0000'}}");
+  Build(
+      "Block: {position: [0.5, 0, 0], MeshRenderer: {mesh: {shape: Quad}, material: {shader: Unlit}, color: "
+      "'#ff0000'}}");
   const auto crt = std::make_shared<rt::Material>(rt::Shader::Kind::Crt);
   crt->Set("_Offset", {0.5, 0, 0, 0});
   crt->Set("_ScanLineTail", 1.5F);

@@ -93,7 +93,9 @@ TEST_F(ParticleSystemTest, ParticlesMoveWithTheirSpaceAndScaleWithTheEffect) {
   Step(60);
   Find("Field").transform().Move({10, 0, 0});
   Find("Craft").transform().Move({0, 5, 0});
-  const auto placeOf = [](std::string_view name) { return Find<rt::ParticleSystem>(name).WorldBounds().center(); };
+  const auto placeOf = [](std::string_view name) {
+    return Find<rt::ParticleSystem>(name).WorldBounds().center();
+  };
   EXPECT_THAT(placeOf("Local"), IsNear(10, 5, 6));
   EXPECT_THAT(placeOf("World"), IsNear(0, 0, 6));
   EXPECT_THAT(placeOf("Custom"), IsNear(10, 0, 6));
@@ -112,7 +114,8 @@ TEST_F(ParticleSystemTest, ATrailFollowsTheWayButNotTheJumpIntoPlace) {
 
 TEST_F(ParticleSystemTest, SystemsShareOneCallAndChangeOverTheirLives) {
   Build("Eye: {position: [0, 0, -20], Camera: {}}");
-  for (int i = 0; i < 3; ++i) Make("burst: 4, size: 2, sizeOverLife: [1, 3], colorOverLife: ['#ff0000', '#0000ff']");
+  for (int i = 0; i < 3; ++i)
+    Make("burst: 4, size: 2, sizeOverLife: [1, 3], colorOverLife: ['#ff0000', '#0000ff']");
   Step(31);
   EXPECT_EQ(platform.display.counts.drawCalls, 1);
   ASSERT_EQ(rt::Picture::list().instances.size(), 12);

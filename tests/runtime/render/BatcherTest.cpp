@@ -13,7 +13,9 @@ TEST_F(BatcherTest, TintedCopiesShareACallAndKeepTheirOwnTint) {
     Eye: {Camera: {}}
     Enemy: {position: [0, 0, 10], MeshRenderer: {mesh: {shape: Shard}}}
     Shot: {position: [0, 0, 10], SpriteRenderer: {}})");
-  const auto tinted = [](rt::Color tint) { Find("Enemy").Copy().Get<rt::Renderer>()->OwnMaterial().color(tint); };
+  const auto tinted = [](rt::Color tint) {
+    Find("Enemy").Copy().Get<rt::Renderer>()->OwnMaterial().color(tint);
+  };
   tinted({1, 0, 0, 1});
   for (int i = 1; i < 2000; ++i) Find("Shot").Copy();
   tinted(rt::WHITE);

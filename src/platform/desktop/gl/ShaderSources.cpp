@@ -37,6 +37,7 @@ out vec2 texel;
 #endif
 
 const float WRAP = 0.2;         // How far the key light reaches round the edge.
+const float FILL = 0.3;         // From the eye, so that the shaded side keeps its form.
 const float RIM = 0.3;
 const float GLINT = 0.16;
 const float GLOW_CLARITY = 0.4; // Lamps pierce this much of the fog.
@@ -52,6 +53,7 @@ vec3 lit(vec3 base, vec3 n, vec3 toEye) {
   float key = max((dot(n, toLight) + WRAP) / (1.0 + WRAP), 0.0);
   vec3 ambient = mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5);
   float edge = 1.0 - abs(dot(n, toEye));
+  ambient += skyAmbient * (FILL * (1.0 - edge) * (1.0 - key));
   float glint = max(dot(n, normalize(toLight + toEye)), 0.0);
   glint *= glint; glint *= glint; glint *= glint; glint *= glint;
   vec3 sheen = skyAmbient * (RIM * edge * edge * edge) + lightColor * (GLINT * glint);
@@ -72,9 +74,9 @@ void main() {
   vec2 size = vec2(length(vec3(row0.x, row1.x, row2.x)), length(vec3(row0.z, row1.z, row2.z)));
   vec2 p = position.xz * size * waves.x + uvPlace.zw;
   float t = waves.y;
-  vec2 sway = 0.02 * sin(p.yx * 5.0 + t * vec2(1.1, 0.9));
+  vec2 sway = 0.012 * sin(p.yx * 5.0 + t * vec2(1.1, 0.9));
   ripples.xy = p + sway + fract(t * vec2(0.021, 0.013));
-  ripples.zw = mat2(0.52, 0.33, -0.33, 0.52) * p - sway + fract(t * vec2(-0.016, 0.019));
+  ripples.zw = mat2(0.66, 0.24, -0.24, 0.66) * p - sway + fract(t * vec2(-0.016, 0.019));
 
   vec3 swell = sin(vec3(dot(p, vec2(2.1, 1.3)), dot(p, vec2(-1.2, 2.6)), dot(p, vec2(0.7, -0.9)))
                    + t * vec3(0.7, 0.5, 0.3));
@@ -118,10 +120,10 @@ out vec4 pixel;
 void main() {
   pixel = shade;
 #if defined(WATER)
-  // Two drifting layers of one height map: slopes shade the water and the highest meetings break white.
-  float height = texture(image, ripples.xy).r + texture(image, ripples.zw).r;
-  float crest = clamp((height - 1.3) * 5.0, 0.0, 1.0);
-  pixel.rgb = pixel.rgb * (0.76 + 0.26 * height) + foamColor * (crest * crest * pixel.a);
+  // Two drifting layers of slopes shade the water in a few crisp tones, and the steepest break white.
+  float slope = texture(image, ripples.xy).r + texture(image, ripples.zw).r - 1.0;
+  vec3 tones = clamp((slope - vec3(-0.22, 0.2, 0.58)) * vec3(12.0, 12.0, 9.0), 0.0, 1.0);
+  pixel.rgb = pixel.rgb * (0.92 + 0.1 * slope + 0.06 * tones.x + 0.08 * tones.y) + foamColor * (tones.z * pixel.a);
 #elif defined(TEXTURED)
   pixel *= texture(image, texel);
 #endif
@@ -189,7 +191,8 @@ out vec4 pixel;
 
 void main() {
   vec3 direction = normalize(ray);
-  float haze = 1.0 - abs(direction.y);
+  // The haze hangs on below the horizon, where it meets the far edge of fogged ground.
+  float haze = 1.0 - (direction.y > 0.0 ? direction.y : direction.y * direction.y);
   haze *= haze;
   vec3 color = mix(direction.y > 0.0 ? topColor : bottomColor, horizonColor, haze * haze);
 

@@ -1,7 +1,5 @@
 #include "platform/desktop/gl/WaveMap.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -12,44 +10,46 @@ namespace platform::gl {
 namespace {
 
 constexpr int SIZE = 256;
-constexpr int CELLS = 7;
-constexpr float TURN = 2 * rt::PI;
+constexpr int WAVE_COUNT = 40;
+constexpr float CONTRAST = 0.046F;
 
-/// A point somewhere in each cell of a grid.
-using Troughs = std::array<std::array<rt::Vec2, CELLS>, CELLS>;
+struct Wave {
+  rt::Vec2 crests;  ///< Across the map, each way; whole numbers, so that it tiles.
+  float phase;
+  float strength;
+};
 
-Troughs ScatterTroughs() {
+/// Short and long waves that all run roughly with one wind.
+std::vector<Wave> RaiseWaves() {
   rt::Generator random;
-  Troughs troughs;
-  for (auto& row : troughs) {
-    for (rt::Vec2& trough : row) trough = {random.Float(), random.Float()};
+  std::vector<Wave> waves;
+  for (int i = 0; i < WAVE_COUNT; ++i) {
+    const float crests = random.Float(6, 30);
+    const float heading = random.Float(-0.5F, 0.5F);
+    waves.push_back({glm::round(crests * rt::Vec2(std::sin(heading), std::cos(heading))), random.Float(),
+                     std::sqrt(14 / crests)});
   }
-  return troughs;
+  return waves;
 }
 
-/// The water rises with the distance from the nearest trough; `place` is in repeats of the map.
-float Height(const Troughs& troughs, rt::Vec2 place) {
-  const rt::Vec2 bend(std::sin(place.y * TURN * 3), std::sin(place.x * TURN * 4));
-  const rt::Vec2 point = (place + 0.018F * bend + 1.F) * static_cast<float>(CELLS);
-  const glm::ivec2 home(point);
-  float nearest = 1;
-  for (int y = home.y - 1; y <= home.y + 1; ++y) {
-    for (int x = home.x - 1; x <= home.x + 1; ++x) {
-      nearest = std::min(nearest, glm::distance(point, rt::Vec2(x, y) + troughs[y % CELLS][x % CELLS]));
-    }
+/// About a half on level water; `place` is in repeats of the map.
+float Slope(const std::vector<Wave>& waves, rt::Vec2 place) {
+  float sum = 0;
+  for (const Wave& wave : waves) {
+    sum += wave.strength * std::sin(2 * rt::PI * (glm::dot(wave.crests, place) + wave.phase));
   }
-  return 0.2F + nearest * (0.25F + 0.55F * nearest);
+  return 0.5F + CONTRAST * sum;
 }
 
 }  // namespace
 
 Texture MakeWaveMap() {
-  const Troughs troughs = ScatterTroughs();
+  const std::vector<Wave> waves = RaiseWaves();
   std::vector<rt::ColorBytes> pixels;
   for (int y = 0; y < SIZE; ++y) {
     for (int x = 0; x < SIZE; ++x) {
-      const float height = Height(troughs, rt::Vec2(x, y) / static_cast<float>(SIZE));
-      pixels.push_back(rt::ToBytes({height, height, height, 1}));
+      const float slope = Slope(waves, rt::Vec2(x, y) / static_cast<float>(SIZE));
+      pixels.push_back(rt::ToBytes({slope, slope, slope, 1}));
     }
   }
   Texture map;

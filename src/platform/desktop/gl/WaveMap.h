@@ -4,7 +4,7 @@
 
 namespace platform::gl {
 
-/// Makes the water shader's height map: cells with sharp ridges between them, tiling without a seam.
+/// Makes the water shader's map of the slopes of wind waves, which tiles without a seam.
 Texture MakeWaveMap();
 
 }  // namespace platform::gl
