@@ -1,0 +1,31 @@
+#pragma once
+
+/// The time scale as the game sets it. While any ClockStop is held the clock stands still, and a scale set
+/// here waits until the last of them lets go.
+namespace GameClock {
+
+/// The scale of play, whether or not a stop hides it just now.
+float scale();
+void scale(float value);
+/// Whether some overlay holds the clock.
+bool isHeld();
+
+}  // namespace GameClock
+
+/// An overlay's hold on the clock. Holds may overlap and end in any order.
+class ClockStop {
+ public:
+  ClockStop() = default;
+  ClockStop(const ClockStop&) = delete;
+  ClockStop& operator=(const ClockStop&) = delete;
+  ~ClockStop() { Release(); }
+
+  /// Each does nothing when repeated.
+  void Hold();
+  void Release();
+
+  bool isHeld() const { return _isHeld; }
+
+ private:
+  bool _isHeld = false;
+};
