@@ -33,9 +33,12 @@ SDL_Window* Open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          options.width, options.height, flags);
+  SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  if (options.fullscreen && !options.offscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_GetDisplayBounds(0, &area);  // Without a window manager nothing else would enlarge the window.
+  }
+  return SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags);
 }
 
 }  // namespace
@@ -48,6 +51,8 @@ rt::Rect FitShape(float aspect, rt::Vec2 area) {
 
 Window::Video::Video(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Wayland cannot run without this folder, and its library would print an error of its own about that.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
   if (FellBackToInvisibleDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
