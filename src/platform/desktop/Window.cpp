@@ -53,6 +53,8 @@ Window::Video::Video(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Wayland cannot run without this folder, and its library would print an error of its own about that.
   if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  // Through GLX a missing driver ends the process from inside Xlib, before we can say what is wrong.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
   if (FellBackToInvisibleDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,9 +1,5 @@
 #include "platform/desktop/GlRenderer.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "platform/desktop/Window.h"
 #include "runtime/assets/Content.h"
 #include "runtime/render/Camera.h"
@@ -12,6 +8,7 @@
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Texture.h"
 #include "support/SceneTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -116,16 +113,14 @@ TEST_P(GlRendererTest, APictureEffectMovesThePictureByItsProperties) {
 TEST_P(GlRendererTest, ASavedPictureLoadsUprightAndACorruptOneIsOneError) {
   Build("Mark: {position: [-0.5, 0.5, 0], MeshRenderer: {mesh: {shape: Quad}, material: {shader: Unlit}}}");
   NextAt(0, 0);
-  const std::filesystem::path folder = testing::TempDir() + fmt::format("picture{}", getpid());
-  std::filesystem::create_directories(folder);
-  ASSERT_TRUE(renderer.SavePng(folder / "Saved.png"));
-  rt::Content::Mount(folder);
+  const TempFolder folder;
+  ASSERT_TRUE(renderer.SavePng(folder.path() + "/Saved.png"));
+  rt::Content::Mount(folder.path());
   rt::Content::Add("Cut.png", rt::Content::Read("Saved.png")->substr(0, 50));
   Find("Mark").active(false);
   Build(R"(
     Saved: {SpriteRenderer: {texture: Saved, size: 2}}
     Cut: {SpriteRenderer: {texture: Cut, size: 2}})");
-  std::filesystem::remove_all(folder);
 
   EXPECT_EQ(NextAt(-0.5, 0.5), WHITE);
   EXPECT_EQ(NextAt(-0.5, -0.5), BLUE);
