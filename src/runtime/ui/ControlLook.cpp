@@ -21,11 +21,13 @@ RT_REGISTER(ControlLook);
 void ControlLook::OnActivate() {
   graphic = object().Get<Graphic>();
   control = object().GetInParents<Selectable>();
+  wasShown = false;
   if (Require(static_cast<bool>(graphic), "the graphic", "missing")) graphic->tint = normal;
 }
 
 void ControlLook::OnAfterFrame() {
-  if (graphic) graphic->tint = Lerp(graphic->tint, Wanted(), FADE_RATE);
+  if (graphic) graphic->tint = Lerp(graphic->tint, Wanted(), wasShown ? FADE_RATE : 1);
+  wasShown = true;
 }
 
 Color ControlLook::Wanted() const {

@@ -29,6 +29,7 @@ class ControlLook : public Component {
 
   Ref<Graphic> graphic;
   Ref<Selectable> control;
+  bool wasShown = false;  ///< A control appears in its state, and fades only from then on.
 };
 
 }  // namespace rt

@@ -22,7 +22,7 @@ class RectTransform : public Component {
   Anchor anchor = Anchor::Center;
   /// Along an axis that stretches it is added to the parent's size, so a margin is negative.
   Vec2 size;
-  /// In fractions from the bottom left. Left out, it is the anchor's point or the middle of its line.
+  /// In fractions from the bottom left. Left out, it is the anchor's point or the middle of what it spans.
   std::optional<Vec2> pivot;
   /// Takes the place of `anchor`: the part of the parent to stretch over, in fractions.
   std::optional<Rect> span;
@@ -33,7 +33,7 @@ class RectTransform : public Component {
 
   /// The rectangle in the object's own space, stretching included.
   Rect area() const { return AreaWithin(ParentArea()); }
-  Vec2 pivotFraction() const { return pivot.value_or(anchorSpan().center()); }
+  Vec2 pivotFraction() const { return pivot.value_or(span ? Vec2(0.5F) : SpanOf(anchor).center()); }
 
   /// Makes the Transform follow the anchor, and answers `area`. The canvas calls it in every frame.
   Rect LayOut(const Rect& parentArea);

@@ -17,7 +17,7 @@ TEST_F(CanvasTest, PlacesARectangleByItsAnchor) {
       {"{anchor: BottomRight, pivot: 0.5, size: 100}", {1230, -50, 100, 100}},
       {"{anchor: Stretch, size: -40}", {20, 20, 1240, 680}},
       {"{anchor: StretchTop, at: [0, -10], size: [0, 50]}", {0, 660, 1280, 50}},
-      {"{span: [0.5, 0, 0.25, 0.5]}", {640, 0, 320, 360}},
+      {"{span: [0.5, 0, 0.25, 0.5], size: -20}", {650, 10, 300, 340}},
   };
   for (const auto& [fields, expected] : cases) {
     Restart();

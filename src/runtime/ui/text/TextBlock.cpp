@@ -91,11 +91,11 @@ void TextBlock::Shape(std::string_view text, const TextStyle& style) {
 /// Chooses the size and breaks the lines for it.
 void TextBlock::Fit() {
   const auto& [style, room, scale] = *setting;
-  _fittedSize = FullSize(style);
-  for (int step = 0;; ++step, _fittedSize *= SHRINK_STEP) {
-    layout.Wrap(WrapWidth(style, room.x) / _fittedSize);
+  fittedSize = FullSize(style);
+  for (int step = 0;; ++step, fittedSize *= SHRINK_STEP) {
+    layout.Wrap(WrapWidth(style, room.x) / fittedSize);
     // The space above the first line and below the last may stick out.
-    const float height = (1 + (std::ssize(layout.lines()) - 1) * style.lineHeight) * _fittedSize;
+    const float height = (1 + (std::ssize(layout.lines()) - 1) * style.lineHeight) * fittedSize;
     const bool fits = height <= Limit(room.y) && !layout.splitsAWord();
     if (fits || style.fit != TextStyle::Fit::Shrink || step == MAX_SHRINK_STEPS) return;
   }
@@ -104,8 +104,8 @@ void TextBlock::Fit() {
 /// Works in the pixels that the glyphs are drawn in, so that they land on those of the screen.
 void TextBlock::SetGlyphs(std::vector<Mark>& marks, float outline) const {
   const auto& [style, room, screenScale] = *setting;
-  const float scale = std::min(screenScale, MAX_GLYPH_SIZE / _fittedSize);
-  const float em = _fittedSize * scale;
+  const float scale = std::min(screenScale, MAX_GLYPH_SIZE / fittedSize);
+  const float em = fittedSize * scale;
   const float steps = em < FINE_SPACING_SIZE ? FINE_SPACING_STEPS : 1;
   const float thickening = Clamp(outline * scale, 0, MAX_OUTLINE);
   const Vec2 align = SpanOf(style.align).center();

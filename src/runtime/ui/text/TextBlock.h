@@ -19,9 +19,6 @@ class TextBlock {
   Vec2 Measure(std::string_view text, const TextStyle& style, float width);
   void Paint(Painter& painter, std::string_view text, const TextStyle& style, const Rect& area, Color color);
 
-  /// The size at which it was last drawn.
-  float fittedSize() const { return _fittedSize; }
-
  private:
   /// What the glyphs were set for.
   struct Setting {
@@ -46,7 +43,7 @@ class TextBlock {
   std::optional<TextLayout::Style> shapedAs;
   TextLayout layout;
   std::optional<Setting> setting;
-  float _fittedSize = 0;
+  float fittedSize = 0;
   std::vector<Mark> letters;
   std::vector<Mark> outlines;
 };
