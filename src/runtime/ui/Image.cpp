@@ -10,15 +10,11 @@ namespace rt {
 namespace {
 
 constexpr Rect WHOLE{0, 0, 1, 1};
+constexpr Vec2 MIDDLE = WHOLE.center();
 
 /// The edges of the three columns and rows into which a border divides a rectangle.
 std::array<Vec2, 4> Cuts(const Rect& area, Vec2 border) {
   return {area.min(), area.min() + border, area.max() - border, area.max()};
-}
-
-/// Where the rectangle's origin lies in it; the middle along a side that has no length.
-Vec2 PivotOf(const Rect& area) {
-  return {area.width > 0 ? -area.x / area.width : 0.5F, area.height > 0 ? -area.y / area.height : 0.5F};
 }
 
 }  // namespace
@@ -39,10 +35,10 @@ Rect Image::Bounds(const Rect& area) const {
   const Vec2 native = sprite->nativeSize();
   if (area.size() == Vec2()) {
     const RectTransform* rectangle = object().As<RectTransform>();
-    return Aligned(native, area, rectangle ? rectangle->pivotFraction() : PivotOf(area));
+    return Aligned(native, area, rectangle ? rectangle->pivotFraction() : MIDDLE);
   }
   if (!keepShape) return area;
-  return Aligned(native * std::min(area.width / native.x, area.height / native.y), area, PivotOf(area));
+  return Aligned(native * std::min(area.width / native.x, area.height / native.y), area, MIDDLE);
 }
 
 void Image::Paint(Painter& painter, const Rect& bounds) {

@@ -19,7 +19,7 @@ class Image : public Graphic {
   std::shared_ptr<Sprite> sprite;
   /// Canvas units at the left and right, and at the top and bottom, of the sprite that do not stretch.
   Vec2 slice;
-  /// Fits the sprite into the rectangle rather than stretching it.
+  /// Fits the sprite into the middle of the rectangle rather than stretching it.
   bool keepShape = false;
   /// The share of the image that shows, 0..1.
   float fill = 1;
