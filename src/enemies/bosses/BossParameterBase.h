@@ -13,6 +13,9 @@ class BossIndependentWeapon;
 class BossOptionUnitManager;
 class BossSubWeapon;
 class StageManager;
+namespace BossChecks {
+struct Event;
+}
 
 /// What every boss shares. The stage drives its life cycle, and the events of its clips drive the fight.
 /// Its first child is its model. See docs/content/bosses.md.
@@ -123,9 +126,11 @@ class BossParameterBase : public ObjectCharacter, public TurretBattery {
   virtual void AnimatorReset();
 
   /// For the content check: the argument of one event in the clips that reach this boss.
-  virtual void VerifyEvent(std::string_view operation, const std::string& argument) const;
+  virtual void VerifyEvent(const BossChecks::Event& event) const;
 
   void EnableColliders(bool isEnabled) const;
+  void WakeAnimators() const;
+  void ResumeAnimators() const;
   void StopActionList();
   void WakeParts() const;
   bool isAnyPartActive() const;
@@ -133,14 +138,16 @@ class BossParameterBase : public ObjectCharacter, public TurretBattery {
   // The pieces from which each kind puts its destruction together.
   void DestroyPartsTogether(void (BossSubWeapon::*destroy)(), bool keepsDrops = false) const;
   void StopWeapons() const;
-  void RefreshField(bool isShotSeared = true) const;
+  static void RefreshField(bool isShotSeared = true);
+  bool isShotDown() const;
   void PayIfShotDown() const;
   void ShowModel(bool isShown) const;
   void DisableAnimators() const;
   rt::Routine WaitForDeadEvent() const;
   rt::Routine HideModelAndLinger() const;
   rt::Routine SwapInWreck() const;
-  void MoveStageOn() const;
+  /// Either the stage goes to its next phase or the boss is hidden.
+  void Retire(bool movesStageOn) const;
 
   bool _isExplosion = false;
   bool _isEndEntry = false;
@@ -154,9 +161,13 @@ class BossParameterBase : public ObjectCharacter, public TurretBattery {
   bool RestsAnExtraFrame() const override { return false; }
 
   void RequestOnMoveAndMotion(std::string_view state) const;
+  std::vector<rt::Ref<BossAnimation>> SubAnimations(std::string_view indexes) const;
+  void VerifyDirectShots(std::string_view shotStr) const;
+  void VerifyPartsEvent(const BossChecks::Event& event) const;
   rt::Routine IECallBullet(int id);
   rt::Routine IEReviveParts();
   rt::Routine IEFirePartsInTurn(int id, float delay);
 
+  rt::RoutineHandle revival;
   std::vector<float> subWeaponAutoRevivalCooltime;  ///< Seconds left for each part; idle unless above 0.
 };
