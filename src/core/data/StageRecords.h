@@ -77,7 +77,7 @@ struct StageEnemyShot {
 struct EnemyAnimationPattern {
   static void Describe(rt::Type<EnemyAnimationPattern>& type);
 
-  std::shared_ptr<BezierCurve> moveCurve;
+  rt::Ref<BezierCurve> moveCurve;  ///< A template.
   std::shared_ptr<rt::AnimationController> animation;
   rt::Curve speedCurve;
   rt::Curve rotationCurve;
@@ -90,7 +90,7 @@ struct StageEnemyData {
   float spawnTime = 0;
   rt::Ref<rt::Object> objectPrefab;
   rt::Vec3 offset;
-  std::shared_ptr<BezierCurve> moveCurve;
+  rt::Ref<BezierCurve> moveCurve;  ///< A template.
   std::shared_ptr<rt::AnimationController> animation;
   rt::Curve speedCurve;
   bool lookAtFront = false;
