@@ -5,10 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-namespace bench {
+#include "support/Allocations.h"
 
-/// How often the program has taken memory from the heap.
-std::size_t AllocationCount();
+namespace bench {
 
 /// Times one part of each iteration, for benchmarks with `UseManualTime`, and reports the heap allocations of
 /// that part as the counter `allocations`.

@@ -1,4 +1,4 @@
-#include "bench/Meter.h"
+#include "support/Allocations.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,15 +11,20 @@ std::atomic<std::size_t> allocationCount;
 
 }  // namespace
 
-std::size_t bench::AllocationCount() { return allocationCount; }
+std::size_t AllocationCount() { return allocationCount; }
 
-// The array and no-throw forms go through these.
+// The array forms go through these.
 
 void* operator new(std::size_t size) {
   allocationCount.fetch_add(1, std::memory_order_relaxed);
   void* memory = std::malloc(std::max<std::size_t>(size, 1));
   if (!memory) throw std::bad_alloc();
   return memory;
+}
+
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+  allocationCount.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(std::max<std::size_t>(size, 1));
 }
 
 void operator delete(void* memory) noexcept { std::free(memory); }
