@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/data/ScriptableObject_EnemyAnimationPattern.h"
@@ -13,4 +14,9 @@ class ScriptableObject_StageEX : public rt::Asset {
 
   std::vector<std::shared_ptr<Stage::StageEnemyDataEX>> stageEnemyData;
   std::shared_ptr<ScriptableObject_EnemyAnimationPattern> pattern;
+
+  /// Spawns with equal times keep their order.
+  void SortByTime();
+  /// The first pattern whose path has the name, or else the first whose animation has it; or none.
+  std::shared_ptr<Stage::EnemyAnimationPattern> FindPattern(std::string_view name) const;
 };
