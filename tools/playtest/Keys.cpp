@@ -1,12 +1,35 @@
 #include "playtest/Keys.h"
 
+#include "core/data/Scriptableobject_Screen.h"
+#include "core/save/DiaManager.h"
+#include "core/screens/AndroidBackManager.h"
+#include "core/screens/ScreenManager.h"
 #include "playtest/Failure.h"
 #include "runtime/scene/Scenes.h"
 
 namespace playtest {
 namespace {
 
+/// Every stage reads as the one id by which stages are asked for.
+double CurrentScreen() {
+  const rt::Ref<ScreenManager> manager = ScreenManager::Instance;
+  if (!manager || !manager->screenData || !manager->start_end_flg) return ScreenData::Screen::Empty;
+  const auto record = manager->screenData->SelectScreenData(manager->s_name);
+  return record && record->type == ScreenData::ScreenType::STAGE ? ScreenData::Screen::Stage
+                                                                 : manager->s_name;
+}
+
+double TopOfBackStack() {
+  const rt::Ref<AndroidBackManager> manager = AndroidBackManager::Instance;
+  return manager && !manager->mDisplayViews.empty() ? manager->mDisplayViews.back()
+                                                    : ScreenData::Screen::Empty;
+}
+
 constexpr Key KEYS[] = {
+    {"screen", CurrentScreen},
+    {"top", TopOfBackStack},
+    {"changing", []() -> double { return ScreenManager::isSceneChange(); }},
+    {"gems", []() -> double { return DiaManager::GetDia(); }},
     {"timeScale", []() -> double { return rt::Time::scale(); }},
     {"scenes", []() -> double { return rt::Scenes::count(); }},
     {"objects", []() -> double { return rt::Scenes::objectCount(); }},

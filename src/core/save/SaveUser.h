@@ -142,6 +142,13 @@ class SaveUser : public rt::Component {
     int lockHard = 1;
     int lockVeryhard = 1;
     int guidReview = 0;
+
+    /// References to all of them, in the order of `UserSaveIndex`.
+    auto InOrder();
+    /// Sets the running versions and the time, and answers the items to store.
+    std::vector<std::string> StampedItems();
+    /// False when the items are not as many as the fields, or from the first number that does not parse.
+    bool Take(const std::vector<std::string>& items);
   };
 
   static const Fields& Read();
@@ -152,10 +159,6 @@ class SaveUser : public rt::Component {
   static void WriteFlag(int Fields::*field, int value);
   static void WriteVolume(int Fields::*field, int value);
 
-  /// Calls `visit` with each field, in the order of `UserSaveIndex`.
-  template <class Visit>
-  static void ForEachItem(Fields& fields, Visit visit);
-  static std::vector<std::string> StampedItems(Fields& fields);
   static std::vector<std::string> Rebuild();
   static bool IsValid(const std::vector<std::string>& items);
 

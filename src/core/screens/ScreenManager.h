@@ -134,6 +134,7 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   void Verify() override;
 
  private:
+  void PlayStartUpSplash();
   rt::Routine IELoadMainScene();
   /// Lists the stages, and answers the other scenes that are loaded at start.
   std::vector<std::string> SortScreenRecords();
@@ -146,13 +147,15 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   std::optional<ScreenData::Screen> RecordForRequest(int id) const;
   bool CallChange(int id);
   rt::Routine Change(int oldId, ScreenData::Screen next);
-  rt::Routine LiftSplash(rt::Ref<ScreenBase> screen);
-  void EndChange();
+  void DropSplash(const ScreenData::Screen& next);
+  /// Shows and starts the new screen while the splash lifts.
+  rt::Routine Reveal(rt::Ref<ScreenBase> screen);
 
   bool AcceptFade(float speed, bool isEnforce, rt::Color colour);
   void ShowCover(float alpha) const;
   rt::Routine ClearSkipOnceSeen();
-  rt::Routine RampCover(float from, float to, float speed);
+  rt::Routine ClearSkipNextFrame();
+  rt::Routine RampCover(float from, float to, float speed) const;
   rt::Routine FadeInOnly(float speed);
   rt::Routine FadeOutOnly(float speed);
   rt::Routine IEFade(float speed);

@@ -21,4 +21,9 @@ bool MemoryStorage::Rename(std::string_view from, std::string_view to) {
   return true;
 }
 
+std::shared_ptr<rt::StoragePort> MemoryStorage::OpenFolder(std::string_view name) {
+  if (!IsPlainName(name)) return nullptr;
+  return folders.emplace(name, std::make_shared<MemoryStorage>()).first->second;
+}
+
 }  // namespace platform

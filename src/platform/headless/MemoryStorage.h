@@ -10,12 +10,14 @@ namespace platform {
 class MemoryStorage : public rt::StoragePort {
  public:
   std::map<std::string, std::string, std::less<>> files;
+  std::map<std::string, std::shared_ptr<MemoryStorage>> folders;
   bool isReadOnly = false;
 
   bool Exists(std::string_view name) override { return files.contains(name); }
   std::optional<std::string> Read(std::string_view name) override;
   bool Write(std::string_view name, std::string_view bytes) override;
   bool Rename(std::string_view from, std::string_view to) override;
+  std::shared_ptr<rt::StoragePort> OpenFolder(std::string_view name) override;
 };
 
 }  // namespace platform

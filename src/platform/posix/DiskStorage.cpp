@@ -89,6 +89,13 @@ bool DiskStorage::Rename(std::string_view from, std::string_view to) {
   return IsPlainName(from) && IsPlainName(to) && std::rename(PathOf(from).c_str(), PathOf(to).c_str()) == 0;
 }
 
+std::shared_ptr<rt::StoragePort> DiskStorage::OpenFolder(std::string_view name) {
+  if (!IsPlainName(name)) return nullptr;
+  std::error_code ignored;
+  std::filesystem::create_directories(PathOf(name), ignored);
+  return std::make_shared<DiskStorage>(PathOf(name));
+}
+
 std::string DiskStorage::PathOf(std::string_view name) const { return folder + '/' + std::string(name); }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "runtime/assets/Content.h"
 #include "runtime/assets/TreeBuilder.h"
+#include "runtime/host/Device.h"
 #include "runtime/host/Strings.h"
 #include "runtime/scene/ObjectStore.h"
 #include "runtime/scene/Scenes.h"
@@ -145,6 +146,7 @@ std::shared_ptr<const Loading> FreeUnused() {
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
     // Freeing one asset may leave others unused.
     while (std::erase_if(describedAssets, isUnused) + std::erase_if(openedAssets, isUnused) > 0) continue;
+    ++Device::memoryCollections;
     loading->isDone = true;
   });
   return loading;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/host/DevicePort.h"
+#include "runtime/host/Static.h"
 #include "runtime/host/SystemLanguage.h"
 
 namespace rt {
@@ -44,6 +45,8 @@ class Device {
 
   /// Bytes of heap in use.
   static std::size_t memoryInUse();
+  /// How often the assets that nothing uses have been freed.
+  static inline int& memoryCollections = Static<int>(0);
 
   /// Ends the application after this frame; nothing of it goes on running in the background.
   static void Quit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ class StoragePort {
   /// Replaces the file so that a crash at any moment leaves the old or the new one, whole.
   virtual bool Write(std::string_view name, std::string_view bytes) = 0;
   virtual bool Rename(std::string_view from, std::string_view to) = 0;
+  /// A folder within this one, which is made if it is missing. None for a name that is not plain.
+  virtual std::shared_ptr<StoragePort> OpenFolder(std::string_view name) = 0;
 
   static bool IsPlainName(std::string_view name) {
     constexpr std::string_view FORBIDDEN("/\\\0", 3);

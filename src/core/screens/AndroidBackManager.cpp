@@ -1,0 +1,44 @@
+#include "core/screens/AndroidBackManager.h"
+
+#include "core/screens/ScreenManager.h"
+#include "frontend/dialogs/ConfirmManager.h"
+#include "runtime/input/Input.h"
+
+RT_REGISTER(AndroidBackManager);
+
+void AndroidBackManager::AddView(int id) {
+  if (!Instance) return;
+  rt::LogInfo("AndroidBackManager.AddView : {}", id);
+  Instance->mDisplayViews.push_back(id);
+}
+
+void AndroidBackManager::RemoveView() {
+  if (!Instance) return;
+  rt::LogInfo("AndroidBackManager.RemoveView : called");
+  if (!Instance->mDisplayViews.empty()) Instance->mDisplayViews.pop_back();
+}
+
+void AndroidBackManager::NewViewLayer() {
+  if (!Instance) return;
+  rt::LogInfo("AndroidBackManager.NewViewLayer : called");
+  Instance->mDisplayViews.clear();
+}
+
+void AndroidBackManager::OnFirstFrame() { mDisplayViews.push_back(ScreenData::Screen::Main); }
+
+void AndroidBackManager::OnFrame() {
+  for (const rt::Key key : {rt::Key::Escape, rt::Key::A}) {
+    if (rt::Input::Pressed(key)) HandOnKey();
+  }
+}
+
+void AndroidBackManager::HandOnKey() const {
+  if (mDisplayViews.empty()) return;
+  const int top = mDisplayViews.back();
+  const rt::Ref<ConfirmManager> dialog = ConfirmManager::Instance;
+  if (top != ScreenData::Screen::Shop && dialog && dialog->getActive()) {
+    dialog->AndroidBack();
+  } else {
+    ScreenManager::AndroidBack(top);
+  }
+}

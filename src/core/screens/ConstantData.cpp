@@ -1,0 +1,3 @@
+#include "core/screens/ConstantData.h"
+
+RT_REGISTER(ConstantData);

@@ -1,0 +1,28 @@
+#include "core/screens/ScreenBase.h"
+
+#include "core/camera/CameraAspecter.h"
+#include "core/screens/AndroidBackManager.h"
+#include "core/screens/ScreenManager.h"
+
+void ScreenBase::Describe(rt::Type<ScreenBase>& type) {
+  RT_FIELDS(type, screenID, MainObj, isActive);
+  RT_OPERATIONS(type, AndroidBack);
+}
+RT_REGISTER(ScreenBase);
+
+void ScreenBase::OnCreate() {
+  ScreenManager::SetScreen(screenID, *this);
+  if (!object().As<CameraAspecter>()) object().Add<CameraAspecter>();
+}
+
+void ScreenBase::SetActive(bool isHide) {
+  isActive = !isHide;
+  for (const rt::Ref<rt::Object> shown : MainObj) {
+    if (shown) shown->active(!isHide);
+  }
+  if (isHide) {
+    AndroidBackManager::RemoveView();
+  } else {
+    AndroidBackManager::AddView(screenID);
+  }
+}

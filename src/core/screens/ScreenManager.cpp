@@ -1,0 +1,197 @@
+// ScreenManager: the registry and the change of screens. Start-up, fades and the splash have files of their
+// own.
+
+#include "core/screens/ScreenManager.h"
+
+#include "core/data/Scriptableobject_Screen.h"
+#include "core/input/InputUpdater.h"
+#include "core/screens/AndroidBackManager.h"
+#include "core/screens/ScreenBase.h"
+#include "core/sound/SoundManager.h"
+#include "frontend/menus/PauseMenu.h"
+#include "frontend/title/Splash.h"
+#include "runtime/host/Strings.h"
+#include "runtime/scene/Scenes.h"
+#include "runtime/ui/Image.h"
+#include "stage/gamestate/PlayerInfo.h"
+
+namespace {
+
+using ScreenData::Screen;
+using ScreenData::ScreenType;
+
+/// Of the fade to black between two screens of one type.
+constexpr float SAME_TYPE_FADE_SPEED = 2;
+/// How far the splash has lifted when the new screen starts.
+constexpr float INIT_PROGRESS = 0.25F;
+
+rt::Routine UntilDone(std::shared_ptr<const rt::Loading> loading) {
+  while (!loading->isDone) co_await rt::NextFrame();
+}
+
+rt::Routine UnloadIfLoaded(std::string scene) {
+  if (rt::Scenes::IsLoaded(scene)) co_await UntilDone(rt::Scenes::Unload(scene));
+}
+
+/// A fault in a screen's hook must not end the change, which would leave the splash up for good.
+void CallGuarded(rt::Ref<ScreenBase> screen, void (ScreenBase::*hook)()) {
+  if (screen) screen->Guard([&] { ((*screen).*hook)(); });
+}
+
+}  // namespace
+
+void ScreenManager::Describe(rt::Type<ScreenManager>& type) {
+  RT_FIELDS(type, _getdia, screenData, fade, stageSplash, mainGameUI, _virtualPadObj, resourceEnemys,
+            resourceEnemyAnimations, splash);
+  RT_OPERATIONS(type, OnEndAnimation, ChangeScreen);
+}
+RT_REGISTER(ScreenManager);
+
+void ScreenManager::Verify() {
+  Require(static_cast<bool>(fade), "fade");
+  if (!Require(screenData != nullptr, "screenData")) return;
+  for (const Screen& record : screenData->ScreenDataList) {
+    if (record.type != ScreenType::STAGE) continue;
+    Require(stageSplash.GetStageNameSprite(record.SceneName) != nullptr, "stageNameList",
+            "without " + record.SceneName);
+  }
+}
+
+void ScreenManager::SetScreen(int id, ScreenBase& screen) {
+  if (Instance) Instance->screenViewList[id] = screen;
+}
+
+rt::Ref<ScreenBase> ScreenManager::ScreenOf(int id) const {
+  const auto entry = screenViewList.find(id);
+  return entry == screenViewList.end() ? nullptr : entry->second;
+}
+
+ScreenType ScreenManager::TypeOfScreen(int id) const {
+  const std::optional<Screen> record = screenData->SelectScreenData(id);
+  return record ? record->type : ScreenType::MAX;
+}
+
+bool ScreenManager::SetActive(bool isHide, int id) {
+  const rt::Ref<ScreenBase> screen = Instance ? Instance->ScreenOf(id) : nullptr;
+  if (screen) screen->SetActive(isHide);
+  return static_cast<bool>(screen);
+}
+
+bool ScreenManager::GetActive(int id) {
+  const rt::Ref<ScreenBase> screen = Instance ? Instance->ScreenOf(id) : nullptr;
+  return screen && screen->isActive;
+}
+
+rt::Ref<ScreenBase> ScreenManager::GetCurrentScreen() {
+  return Instance ? Instance->ScreenOf(Instance->s_name) : nullptr;
+}
+
+std::string ScreenManager::thisScreenName() {
+  if (!Instance || !Instance->screenData) return "";
+  return Instance->screenData->SelectScreenData(Instance->s_name).value_or(Screen()).SceneName;
+}
+
+void ScreenManager::AndroidBack(int id) {
+  if (PauseMenu::isShown()) return PauseMenu::Instance()->Close();
+  const rt::Ref<ScreenBase> screen = Instance ? Instance->ScreenOf(id) : nullptr;
+  if (screen && !isFade()) screen->AndroidBack();
+}
+
+void ScreenManager::InitSelectSymbol() {
+  if (Instance) Instance->stageSplash.InitSelectSymbol();
+}
+
+bool ScreenManager::ChangeScreen(int id) {
+  if (Instance && !Instance->isChange && Instance->CallChange(id)) return true;
+  InputUpdater::flgPause = false;
+  return false;
+}
+
+std::optional<Screen> ScreenManager::RecordForRequest(int id) const {
+  if (!screenData) return std::nullopt;
+  if (id != Screen::Stage) return screenData->SelectScreenData(id);
+  const std::string stage = PlayerInfo::SelectStageName().value_or("");
+  return stage.empty() ? std::nullopt : screenData->SelectScreenData(rt::ToLower(stage));
+}
+
+bool ScreenManager::CallChange(int id) {
+  const std::optional<Screen> next = RecordForRequest(id);
+  if (!next || !ScreenOf(s_name)) return false;
+  SoundManager::isStopSE = true;
+  isChange = true;
+  Start(Change(s_name, *next));
+  s_name = next->id;
+  return true;
+}
+
+rt::Routine ScreenManager::Change(int oldId, Screen next) {
+  const rt::Ref<ScreenBase> oldScreen = ScreenOf(oldId);
+  const std::string oldScene = oldScreen->object().scene().name;
+  const ScreenType oldType = TypeOfScreen(oldId);
+  const bool isToStage = next.type == ScreenType::STAGE;
+
+  if (oldType == next.type) {
+    CallFadeIn(SAME_TYPE_FADE_SPEED, true);
+    while (_isFade) co_await rt::NextFrame();
+  }
+  DropSplash(next);
+  co_await rt::NextFrame();
+  const bool isAnimated = stageSplash.PlayAnimation();
+  co_await rt::NextFrame();
+
+  SoundManager::isStopSE = false;
+  if (isToStage) SoundManager::CallSE("STAGE_LOAD");
+  CallGuarded(oldScreen, &ScreenBase::Close);
+  if (oldScreen) oldScreen->SetActive(true);
+  co_await rt::NextFrame();
+
+  if (oldType == ScreenType::STAGE) {
+    co_await UnloadIfLoaded(oldScene);
+    co_await UntilDone(rt::Resources::FreeUnused());
+  } else {
+    co_await rt::NextFrame();
+  }
+  while (isAnimated && !isEndAnimation) co_await rt::NextFrame();
+  if (isToStage) {
+    co_await UnloadIfLoaded(next.SceneName);
+    co_await UntilDone(rt::Scenes::Load(next.SceneName, rt::Scenes::Mode::Additive));
+  }
+
+  rt::Scenes::SetActive(next.SceneName);
+  AndroidBackManager::NewViewLayer();
+  if (const rt::Ref<ScreenBase> screen = ScreenOf(next.id)) {
+    co_await Reveal(screen);
+  } else {
+    rt::LogError("not next load scene");
+    // A change needs a live screen to start from, and the title is never unloaded.
+    s_name = ScreenOf(oldId) ? oldId : Screen::Main;
+    InputUpdater::flgPause = false;
+  }
+  stageSplash.End();
+  isChange = false;
+}
+
+void ScreenManager::DropSplash(const Screen& next) {
+  isEndAnimation = false;
+  stageSplash.Init(next.id, PlayerInfo::stageUnderWay, *screenData);
+  if (mainGameUI) mainGameUI->active(next.type == ScreenType::STAGE);
+  stageSplash.SetAlpha(1);
+  if (!fade) return;
+  fade->color.a = 0;
+  fade->object().active(false);
+}
+
+rt::Routine ScreenManager::Reveal(rt::Ref<ScreenBase> screen) {
+  screen->SetActive(false);
+  CallGuarded(screen, &ScreenBase::Load);
+  co_await rt::NextFrame();
+
+  InputUpdater::flgPause = false;
+  bool isStarted = false;
+  for (float progress = 0; progress < 1;) {
+    progress = rt::Clamp01(progress + rt::Time::delta());
+    stageSplash.SetAlpha(1 - progress);
+    if (progress > INIT_PROGRESS && !std::exchange(isStarted, true)) CallGuarded(screen, &ScreenBase::Init);
+    co_await rt::NextFrame();
+  }
+}

@@ -1,0 +1,29 @@
+#include "core/sound/AnimationSound.h"
+
+#include "core/save/SaveUser.h"
+#include "core/sound/SoundManager.h"
+#include "runtime/audio/AudioSource.h"
+
+void AnimationSound::Sound::Describe(rt::Type<Sound>& description) {
+  RT_FIELDS(description, callSE, type, source);
+}
+
+void AnimationSound::Describe(rt::Type<AnimationSound>& type) {
+  RT_FIELDS(type, soundList);
+  RT_OPERATIONS(type, CallSE);
+}
+RT_REGISTER(AnimationSound);
+
+void AnimationSound::CallSE(int index) const {
+  if (SaveUser::SoundOnOff() == 0) return;
+  if (!Require(index >= 0 && index < std::ssize(soundList), "soundList", "too short")) return;
+
+  const Sound& sound = soundList[static_cast<std::size_t>(index)];
+  if (!SoundManager::Instance) {
+    if (sound.source) sound.source->Play();
+  } else if (sound.type == SoundType::BOSS_SE) {
+    SoundManager::CallBossSE(sound.callSE);
+  } else {
+    SoundManager::CallSE(sound.callSE);
+  }
+}
