@@ -19,6 +19,8 @@ rt::Ports DesktopPlatform::ports() {
   all.web = &web;
   all.device = &device;
   all.assetPacks = &assetPacks;
+  all.adverts = &adverts;
+  all.analytics = &analytics;
   return all;
 }
 

@@ -9,6 +9,8 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopWeb.h"
 #include "platform/desktop/Window.h"
+#include "platform/local/LocalAdverts.h"
+#include "platform/local/LocalAnalytics.h"
 #include "platform/posix/DiskStorage.h"
 #include "platform/posix/SystemClock.h"
 #include "runtime/host/Ports.h"
@@ -45,6 +47,8 @@ class DesktopPlatform {
   DesktopWeb web;
   DesktopDevice device;
   DesktopAssetPacks assetPacks;
+  LocalAdverts adverts;
+  LocalAnalytics analytics;
 
  private:
   void Handle(const SDL_Event& event);

@@ -8,6 +8,8 @@
 #include "platform/headless/HeadlessInput.h"
 #include "platform/headless/HeadlessWeb.h"
 #include "platform/headless/MemoryStorage.h"
+#include "platform/local/LocalAdverts.h"
+#include "platform/local/LocalAnalytics.h"
 #include "runtime/host/Ports.h"
 
 namespace platform {
@@ -22,6 +24,8 @@ struct HeadlessPlatform {
   HeadlessWeb web;
   HeadlessDevice device;
   HeadlessAssetPacks assetPacks;
+  LocalAdverts adverts;
+  LocalAnalytics analytics;
 
   rt::Ports ports() {
     rt::Ports all;
@@ -33,6 +37,8 @@ struct HeadlessPlatform {
     all.web = &web;
     all.device = &device;
     all.assetPacks = &assetPacks;
+    all.adverts = &adverts;
+    all.analytics = &analytics;
     return all;
   }
 };

@@ -2,6 +2,8 @@
 
 namespace rt {
 
+class AdvertPort;
+class AnalyticsPort;
 class AssetPackPort;
 class AudioPort;
 class ClockPort;
@@ -21,6 +23,8 @@ struct Ports {
   WebPort* web = nullptr;
   DevicePort* device = nullptr;
   AssetPackPort* assetPacks = nullptr;
+  AdvertPort* adverts = nullptr;
+  AnalyticsPort* analytics = nullptr;
 };
 
 /// The ports of the running world.
