@@ -22,6 +22,8 @@ constexpr Rule RULES[] = {
     {"Model/palette.yaml", CheckYaml},
     {".sprites.yaml", BakeSpriteSheet},
     {".sounds.yaml", BakeSounds},
+    {".schedule.yaml", BakeSchedule},
+    {".waves.yaml", CheckYaml},
     {".yaml", CopyYaml},
     {".svg", BakeSprite},
     {".abc", BakeMusic},

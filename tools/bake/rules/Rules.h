@@ -20,5 +20,6 @@ void BakeSprite(Job& job);
 void BakeSpriteSheet(Job& job);
 void BakeMusic(Job& job);
 void BakeSounds(Job& job);
+void BakeSchedule(Job& job);
 
 }  // namespace bake
