@@ -33,6 +33,8 @@ void SoundManager::Describe(rt::Type<SoundManager>& type) {
   RT_FIELDS(type, fadespeed, SEsoundList, BGMsoundList, JinglesoundList, mixBgmGroup, mixSeGroup,
             minJingleGroup, bgmSource1, bgmSource2, jingleSource);
   type.Operation("CallSE", static_cast<void (*)(std::string_view)>(&CallSE));
+  type.Operation(
+      "CallBGM", +[](SoundManager&, int index) { CallBGM(index); });
 }
 RT_REGISTER(SoundManager);
 

@@ -1,0 +1,190 @@
+#include "core/bundles/AB_Manager.h"
+#include "core/bundles/ConfigFile.h"
+#include "core/bundles/DownloadRequest.h"
+#include "core/camera/CameraAspectFitter.h"
+#include "core/data/Scriptableobject_Screen.h"
+#include "core/devtools/Debugger.h"
+#include "core/input/InputUpdater.h"
+#include "core/save/SaveUser.h"
+#include "core/screens/AndroidBackManager.h"
+#include "core/screens/ScreenBase.h"
+#include "core/screens/ScreenManager.h"
+#include "runtime/render/Camera.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+#include "stage/gamestate/PlayerInfo.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+using CustomAssetBundle::AB_Manager;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+auto& calls = rt::Static<std::vector<std::string>>();
+
+class RecordingScreen : public ScreenBase {
+ public:
+  void Load() override { Note("Load"); }
+  void Init() override { Note("Init"); }
+  void Close() override { Note("Close"); }
+  void AndroidBack() override { Note("Back"); }
+
+ private:
+  void Note(std::string_view call) const { calls.push_back(fmt::format("{} {}", call, screenID)); }
+};
+RT_REGISTER(RecordingScreen);
+
+using StartUpTest = SceneTest;
+
+TEST_F(StartUpTest, TheRealScenesHandOverToTheTitle) {
+  rt::Scenes::LoadNow("Empty", rt::Scenes::Mode::Single);
+  ASSERT_TRUE(StepUntil([] { return AB_Manager::isEndInit; }));
+  EXPECT_FALSE(rt::Scenes::IsLoaded("Main"));
+  EXPECT_EQ(SaveUser::IsStartup(), 1);
+
+  ASSERT_TRUE(StepUntil([] { return ScreenManager::Instance->start_end_flg; }));
+  EXPECT_FALSE(rt::Scenes::IsLoaded("Empty"));
+  EXPECT_EQ(ScreenManager::GetCurrentScreen()->screenID, 2);
+  EXPECT_EQ(SaveUser::IsStartup(), 0);
+  EXPECT_FALSE(platform.device.display.rotations.portrait);
+  EXPECT_EQ(platform.device.display.systemBarFlags, 1030);
+}
+
+/// The real splash and cover, over screens that only note what they are told.
+class ScreenTest : public SceneTest {
+ protected:
+  ScreenTest() {
+    for (const auto& [scene, id] : {std::pair{"Main", 2}, {"dialog", 306}, {"first", 11}, {"second", 12}}) {
+      AddDocument(fmt::format("Scene/{}", scene),
+                  fmt::format("objects: {{Screen: {{RecordingScreen: {{screenID: {}}}}}}}", id));
+    }
+    AddDocument("Scene/Start", R"(
+objects:
+  Application:
+    children:
+      Managers: {AB_Manager: {}, AndroidBackManager: {}, PlayerInfo: {}}
+      Hud: {active: false}
+      Screens:
+        extends: Prefab/UI/_ScreenChange
+        ScreenManager:
+          mainGameUI: Hud
+          screenData:
+            ScreenDataList:
+              - {id: 2, SceneName: Main, type: TITLE}
+              - {id: 11, SceneName: first, type: STAGE, isLoaded: true, isFirstHalf: true}
+              - {id: 12, SceneName: second, type: STAGE, isLoaded: true}
+              - {id: 101, SceneName: absent, type: ENDING}
+              - {id: 306, SceneName: dialog, type: CLOSE, isLoaded: true})");
+    rt::Scenes::LoadNow("Start", rt::Scenes::Mode::Single);
+    EXPECT_TRUE(StepUntil([] { return !calls.empty(); }));
+    EXPECT_THAT(TakeCalls(), ElementsAre("Init 2"));
+    ScreenManager::Instance->StageDetermination();
+  }
+
+  static std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+  void Change(int id) {
+    ASSERT_TRUE(ScreenManager::ChangeScreen(id));
+    ASSERT_TRUE(StepUntil([] { return !ScreenManager::isSceneChange(); }));
+  }
+};
+
+TEST_F(ScreenTest, StagesComeAndGoWithTheirScenes) {
+  Change(4);
+  EXPECT_THAT(TakeCalls(), ElementsAre("Close 2", "Load 11", "Init 11"));
+  EXPECT_THAT(AndroidBackManager::Instance->mDisplayViews, ElementsAre(11));
+  EXPECT_EQ(rt::Scenes::active().name, "first");
+  EXPECT_TRUE(Find("Hud").active());
+
+  PlayerInfo::stageUnderWay = 1;
+  Change(4);
+  EXPECT_FALSE(rt::Scenes::IsLoaded("first"));
+
+  // A retry from the second stage starts the order again, so no name in it leads to the old scene.
+  PlayerInfo::stageUnderWay = 0;
+  Change(4);
+  EXPECT_FALSE(rt::Scenes::IsLoaded("second"));
+  Change(2);
+  EXPECT_FALSE(rt::Scenes::IsLoaded("first"));
+  EXPECT_FALSE(Find("Hud").active());
+}
+
+TEST_F(ScreenTest, ARefusedChangeGivesTheInputBack) {
+  PlayerInfo::stageUnderWay = 2;
+  for (const int id : {4, 999}) {
+    InputUpdater::flgPause = true;
+    EXPECT_FALSE(ScreenManager::ChangeScreen(id));
+    EXPECT_FALSE(InputUpdater::flgPause);
+  }
+  EXPECT_TRUE(ScreenManager::ChangeScreen(2));
+  EXPECT_FALSE(ScreenManager::ChangeScreen(2));
+}
+
+TEST_F(ScreenTest, AChangeToAMissingScreenDoesNotBlockTheNext) {
+  Change(4);
+  Change(101);
+  EXPECT_THAT(TakeErrors(), ElementsAre("not next load scene"));
+  EXPECT_FALSE(Find("Splash").active());
+  Change(2);
+  EXPECT_EQ(calls.back(), "Init 2");
+}
+
+TEST_F(ScreenTest, TheBackKeyGoesToTheTopScreenExceptDuringAFadeIn) {
+  const auto pressBack = [&] {
+    platform.input.Press(rt::Key::Escape);
+    Step(2);
+    return TakeCalls();
+  };
+  ScreenManager::SetActive(false, 306);
+  EXPECT_THAT(pressBack(), ElementsAre("Back 306"));
+  ScreenManager::SetActive(true, 306);
+  EXPECT_THAT(pressBack(), ElementsAre("Back 2"));
+  ScreenManager::CallFadeIn(1);
+  EXPECT_THAT(pressBack(), IsEmpty());
+}
+
+TEST_F(ScreenTest, OnlyAForcedFadeInterruptsAFadeIn) {
+  const rt::Image& cover = Find<rt::Image>("Cover");
+  ScreenManager::CallFadeIn(1);
+  ScreenManager::CallFadeOut(10);
+  Step(32);
+  EXPECT_NEAR(cover.color.a, 0.5F, 0.05F);
+
+  ScreenManager::CallFadeOut(10, true);
+  Step(12);
+  EXPECT_FALSE(cover.object().active());
+  EXPECT_FALSE(ScreenManager::isFade());
+}
+
+TEST_F(StartUpTest, ABundleNameCannotLeadOutOfItsFolder) {
+  using namespace CustomAssetBundle;
+  Build("Bundles: {AB_Manager: {}}");
+  AB_Manager& manager = Find<AB_Manager>();
+  manager.configFile = std::make_shared<ConfigFile>(R"([{"Key_0":"config"},{"Key_0":"../x","Key_3":"7"}])");
+  EXPECT_EQ(manager.configFile->Find("../x")->crc, 7U);
+  manager.Start(manager.ServerLoadBundleData("../x"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no plain file name")));
+
+  EXPECT_FALSE(DownloadRequest("", "../x").ReceiveData("abc"));
+  EXPECT_TRUE(DownloadRequest("", "x").ReceiveData("abc"));
+  EXPECT_EQ(CommonData::MD5Run(std::string(CommonData::BasePath) + "/x"), "af5da9f45af7a300e3aded972f8ff687");
+}
+
+TEST_F(StartUpTest, ThePictureIsFittedToATallScreen) {
+  platform.display.pixels = {1024, 768};
+  Build(
+      "View: {CameraAspectFitter: {}, children: {Eye: {active: false, Camera: {}}, Ui: {CanvasScaler: {}}}}");
+  EXPECT_NEAR(Find<rt::Camera>().viewport.y, 0.125F, 1e-5F);
+  EXPECT_NEAR(Find<rt::CanvasScaler>().referenceResolution.y, 960, 1e-2F);
+}
+
+TEST_F(StartUpTest, TheDeveloperSceneKeepsTheLastTwentyLines) {
+  rt::Scenes::LoadNow("Developer", rt::Scenes::Mode::Single);
+  for (int line = 1; line <= 25; ++line) rt::LogInfo("line {}", line);
+  Step();
+  EXPECT_THAT(Orlenta::Debugger::instance->logLabel->text,
+              testing::StartsWith("<color=white>line 6</color>\n"));
+}
+
+}  // namespace
