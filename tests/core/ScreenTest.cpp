@@ -9,10 +9,12 @@
 #include "core/screens/AndroidBackManager.h"
 #include "core/screens/ScreenBase.h"
 #include "core/screens/ScreenManager.h"
+#include "runtime/host/Device.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "services/consent/AgreeManager.h"
 #include "stage/gamestate/PlayerInfo.h"
 #include "support/SceneTest.h"
 
@@ -50,6 +52,19 @@ TEST_F(StartUpTest, TheRealScenesHandOverToTheTitle) {
   EXPECT_EQ(SaveUser::IsStartup(), 0);
   EXPECT_FALSE(platform.device.display.rotations.portrait);
   EXPECT_EQ(platform.device.display.systemBarFlags, 1030);
+}
+
+TEST_F(StartUpTest, InKoreaTheTitleWaitsForTheAgreement) {
+  platform.device.localeName = "ko_KR";
+  rt::Scenes::LoadNow("Empty", rt::Scenes::Mode::Single);
+  Step(120);
+  EXPECT_FALSE(ScreenManager::Instance->start_end_flg);
+  Quorm::AgreeManager::Instance()->Disagree();
+  EXPECT_TRUE(rt::Device::quitRequested());
+
+  Quorm::AgreeManager::Instance()->CdnDataSave();
+  EXPECT_TRUE(ScreenManager::Instance->start_end_flg);
+  EXPECT_FALSE(ScreenManager::GetActive(302));
 }
 
 /// The real splash and cover, over screens that only note what they are told.

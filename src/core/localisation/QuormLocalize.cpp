@@ -1,7 +1,7 @@
 #include "core/localisation/QuormLocalize.h"
 
 #include "core/framework/OwnInstance.h"
-#include "runtime/host/Device.h"
+#include "services/support/SupportTools.h"
 
 namespace {
 
@@ -195,7 +195,7 @@ RT_REGISTER(QuormLocalize);
 
 void QuormLocalize::OnCreate() {
   if (!Orlenta::AcceptFirstInstance(instance, *this)) return;
-  code = rt::Device::languageCode();
+  code = QX::SupportTools::getLanguageCode();
   codeid = CodeIdOf(code);
 }
 

@@ -8,8 +8,12 @@
 #include "core/screens/ScreenBase.h"
 #include "core/screens/ScreenManager.h"
 #include "frontend/title/Splash.h"
+#include "runtime/host/AnalyticsPort.h"
 #include "runtime/host/Device.h"
+#include "runtime/host/Ports.h"
 #include "runtime/scene/Scenes.h"
+#include "services/ads/AdmobManager.h"
+#include "services/consent/AgreeManager.h"
 #include "stage/gamestate/PlayerInfo.h"
 
 namespace {
@@ -21,6 +25,12 @@ constexpr std::string_view MAIN_SCENE = "Main";
 /// From this progress on a scene only waits to be activated.
 constexpr float LOADED_PROGRESS = 0.9F;
 
+void CheckAnalytics() {
+  if (const std::optional<std::string> status = rt::ports().analytics->CheckDependencies()) {
+    rt::LogError("The analytics service lacks something that it depends on: {}", *status);
+  }
+}
+
 void AllowLandscapeOnly() {
   rt::Device::allowedRotations(
       {.portrait = false, .portraitUpsideDown = false, .landscapeLeft = true, .landscapeRight = true});
@@ -29,6 +39,7 @@ void AllowLandscapeOnly() {
 }  // namespace
 
 void ScreenManager::OnCreate() {
+  CheckAnalytics();
   Singleton::OnCreate();
   if (!isAccepted()) return;
   object().KeepAcrossScenes();
@@ -94,12 +105,13 @@ std::vector<std::string> ScreenManager::SortScreenRecords() {
   return startScenes;
 }
 
-void ScreenManager::CheckConcent() { isConcenting = false; }
+void ScreenManager::CheckConcent() { isConcenting = Quorm::AgreeManager::Instance()->IsAgreeSceneView(); }
 
 void ScreenManager::InitScreenViews() {
   isGdpr = false;
   if (isConcenting) return AskForAgreement();
 
+  Quorm::AdmobManager::Instance()->InitAdmob();
   start_end_flg = true;
   rt::LogInfo("init : {0}", _init);
   SaveUser::IsStartup(0);
@@ -107,7 +119,22 @@ void ScreenManager::InitScreenViews() {
   CallInitScreen();
 }
 
-void ScreenManager::AskForAgreement() { SetActive(false, Screen::Concent); }
+void ScreenManager::AskForAgreement() {
+  Quorm::AgreeManager& agreement = *Quorm::AgreeManager::Instance();
+  agreement.agreeCallback = [] {
+    rt::LogInfo("Agree");
+    SetActive(true, Screen::Concent);
+    Instance->FinishConcent();
+  };
+  agreement.disagreeCallback = [] {
+    if (Instance->start_end_flg) {
+      SetActive(false, Screen::Close);
+    } else {
+      rt::Device::Quit();
+    }
+  };
+  SetActive(false, Screen::Concent);
+}
 
 void ScreenManager::FinishConcent() {
   isConcenting = false;
