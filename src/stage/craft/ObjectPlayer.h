@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/InputType.h"
 #include "runtime/physics/Ray.h"
 #include "stage/craft/IObjectPlayer.h"
 #include "stage/objects/ObjectCharacter.h"
@@ -78,6 +79,8 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
   bool isCoolTimeOption() const;
   static float speed();
 
+  /// Moves and turns it by this frame's input, as a control type reads that.
+  void Steer(InputType type);
   void SetShotLevel(int level) { shotLevel = level; }
   void InitializeBasisGyro();
   void ClearPointCache() { pointCash.clear(); }
@@ -138,14 +141,15 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
   float GetPCMoveV() const;
   void OnUpdateInput();
   void UpdateTurnMarker();
-  bool UpdateAxis();
   void OnUpdateMove();
-  void MoveByInput();
-  void TurnByInput();
+  rt::Vec2 MoveStep(InputType type) const;
+  void Turn(bool isReversed);
+  void Face();
   std::optional<rt::Vec3> StopAtWall();
 
   // Weapons
   const shooting::SHOT* ShotRow(bool isSub) const;
+  bool isFiring() const { return _isPlay && isInputShotKey(); }
   void OnUpdateShot();
   void CheckInputShot(ShotInfo& info, bool isSub);
   void OnUpdateAutoShot();
@@ -159,6 +163,7 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
   void CreateOptionObject();
   void AddOptionCnt() const;
   void OnUpdatePointCash();
+  std::optional<std::size_t> PlaceOnTrail(ObjectOption& unit, float distance) const;
   void OptionAtkCoolTime();
 
   const int player;
@@ -169,7 +174,6 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
   rt::Ref<Comanche_Laser> laser;
   rt::Ref<ObjectShot_Roter> roter;
 
-  rt::Vec2 onAxis;
   rt::Vec3 prePos;  ///< In the world, after the last border check.
   rt::Quat BasisGyro;
   rt::Vec3 knockbackAxis;

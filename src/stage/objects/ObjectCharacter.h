@@ -123,7 +123,7 @@ class ObjectCharacter : public ObjectBase {
  private:
   void PrepareMaterials();
   void LeaveList();
-  rt::Ref<ObjectItem> FirstCarriedItem() const;
+  std::vector<rt::Ref<ObjectItem>> carriedItems() const;
   void UpdateInvincibility();
 
   bool _isNotHoming = false;

@@ -61,7 +61,6 @@ class ObjectItem : public ObjectBase {
   void OnCreate() override;
   void OnFrame() override;
   void OnContact(rt::Collider& other) override;
-  void OnContactStay(rt::Collider& other) override;
 
  private:
   void TakeLooks(const shooting::ITEM_PARAM& row);

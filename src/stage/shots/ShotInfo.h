@@ -21,7 +21,7 @@ struct ShotInfo {
   /// The same for a gun that fires no volleys.
   bool TakeSingleGroup(const shooting::SHOT_RAPID& rapid);
   /// Ends the volley. The next one waits a full reload.
-  void Stop(const shooting::SHOT_RAPID& rapid);
+  void Stop();
 
   /// Calls `fire(isReverse, swingScale)` for each shot of one group.
   template <class Fire>

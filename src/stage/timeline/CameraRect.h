@@ -35,7 +35,14 @@ class CameraRect : public Orlenta::Singleton<CameraRect> {
   rt::Vec2 posC() const { return _posC; }
   rt::Ref<rt::Camera> cam() const { return _cam; }
 
-  /// Whether a game position lies in the scaled play area; if not, `crossPt` is the point brought back onto
+  /// Whether a game position lies in the scaled play area; true when there is none.
+  static bool Contains(rt::Vec2 pt, float scaleBorder);
+  /// The point brought back into the scaled play area, if it lies outside.
+  static rt::Vec2 Confine(rt::Vec2 pt, float scaleBorder);
+  /// Zero when there is no play area.
+  static rt::Vec2 centre() { return Instance ? Instance->_posC : rt::Vec2(); }
+
+  /// Whether a game position lies in this area, scaled; if not, `crossPt` is the point brought back onto
   /// the border. While the component is disabled, everything is inside.
   bool JudgeInScreen(rt::Vec2 pt, rt::Vec2& crossPt, float scaleBorder) const;
   /// Whether a world position lies within ±`border` on each axis of the camera's clip space.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/scene/Object.h"
+
+class ObjectPlayer;
+
+/// Pins the crafts to moving objects, such as a launch deck, and lets them go again.
+class StageEntryFixedPlayer : public rt::Component {
+ public:
+  static void Describe(rt::Type<StageEntryFixedPlayer>& type);
+
+  rt::Ref<rt::Transform> fixedMoveObject;
+  rt::Ref<rt::Transform> fixedMoveObject2;  ///< For player 2; the same as player 1's when not set.
+
+  void FixedPlayerOn();
+  void FixedPlayerOff();
+  bool isPlay() const { return _isPlay; }
+
+ private:
+  struct Pin {
+    rt::Ref<ObjectPlayer> craft;
+    rt::Ref<rt::Transform> originParent;
+
+    void Hold(rt::Ref<ObjectPlayer> held, rt::Transform& carrier);
+    void Release();
+  };
+
+  Pin player;
+  Pin player2;
+  bool _isPlay = false;
+};
