@@ -14,6 +14,9 @@ namespace rt {
 class Animator;
 class ParticleSystem;
 }  // namespace rt
+namespace shooting {
+struct ANIM_NAME_PLAYER;
+}
 class Comanche_Laser;
 class ObjectShot_Roter;
 class PlayerTurnMarker;
@@ -79,6 +82,14 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
   bool isCoolTimeOption() const;
   static float speed();
 
+  // Its player's buttons and pad, which read as idle while it may not act on them.
+
+  bool isShotKey() const;
+  bool isTurnMarker() const;
+  bool isOption() const;
+  float GetPCMoveH() const;
+  float GetPCMoveV() const;
+
   /// Moves and turns it by this frame's input, as a control type reads that.
   void Steer(InputType type);
   void SetShotLevel(int level) { shotLevel = level; }
@@ -110,7 +121,6 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
   /// `playerNumber` is 1 or 2, and also the number of the player's pad.
   explicit ObjectPlayer(int playerNumber) : player(playerNumber) {}
 
-  void OnCreate() override;
   void OnFrame() override;
   void OnCollision(const rt::Collision& collision) override;
 
@@ -124,21 +134,17 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
 
  private:
   void SetupInit();
-  void PlayAnimation(const std::string& state) const;
+  /// Nothing can touch it until its next comeback.
+  void LeavePlay();
+  void PlayAnimation(std::string shooting::ANIM_NAME_PLAYER::*state) const;
   void AddBreakDown() const;
   void AddContinueCnt();
   void BackupShotLevel() const;
   rt::Routine IEClearMove();
   void ItemGet(const shooting::ITEM_PARAM& row) const;
-  rt::Vec2 screenPoint() const;
 
   // Steering
   bool isListening() const;
-  bool isShotKey() const;
-  bool isTurnMarker() const;
-  bool isOption() const;
-  float GetPCMoveH() const;
-  float GetPCMoveV() const;
   void OnUpdateInput();
   void UpdateTurnMarker();
   void OnUpdateMove();
@@ -180,8 +186,8 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
   float knockbackTimer = 0;
   std::vector<rt::RayHit> wallHits;  ///< Kept so that the wall check allocates nothing.
 
-  // Seconds for which the trigger and the turn-marker key have been held and released.
-  float inShotTime = 0;
+  float inShotTime = 0;  ///< Fire is automatic: the trigger has been held since the set-up.
+  // Seconds for which the turn-marker key has been held and released.
   float inTurnTime = 0;
   float notTurnTime = 0;
   int turnLengthId = 0;

@@ -32,6 +32,8 @@ class PlayerInfo : public Orlenta::Singleton<PlayerInfo> {
   static void Initialize();
   /// Takes the lives and continues from the options.
   static void InitOptionSetting();
+  /// The spare lives of a new game or a continue.
+  static int startingStamina();
 
   // The order of play
 
@@ -143,7 +145,13 @@ class PlayerInfo : public Orlenta::Singleton<PlayerInfo> {
   /// Null without an instance.
   static Player* PlayerAt(bool isPlayer2);
   static std::optional<std::string> StageNameAt(int index);
-  static void SetScore(bool isPlayer2, int value, bool isShotDown);
+  static void SetScore(bool isPlayer2, std::int64_t value, bool isShotDown);
+  template <class T>
+  static T Fetch(bool isPlayer2, T Player::*field);
+  template <class T>
+  static void Store(bool isPlayer2, T Player::*field, T value);
+  template <class T>
+  static void Store(T PlayerInfo::*field, T value);
 
   /// Shuffles `list` in place. With `isLocal` the answer goes on with the fixed second half.
   StageNames ShufflingStageName(StageNames& list, bool isLocal) const;

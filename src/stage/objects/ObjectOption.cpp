@@ -96,12 +96,7 @@ void ObjectOption::OnUpdateLimit() {
 }
 
 void ObjectOption::ShowShotsLeft(int count) const {
-  if (!player || option().type != shooting::OPTION_OBJECT::Child || !isCounted()) return;
-  if (is2) {
-    PlayerUI::P2_OptionBult(count);
-  } else {
-    PlayerUI::P1_OptionBult(count);
-  }
+  if (player && option().type == shooting::OPTION_OBJECT::Child && isCounted()) PlayerUI::OptionBult(is2, count);
 }
 
 void ObjectOption::Delete() {

@@ -14,7 +14,6 @@ struct EnemyAnimationPattern;
 struct StageEnemyDataEX;
 struct StageEnemyShot;
 }  // namespace Stage
-class BezierCurve;
 class EnemyParameterMap;
 class StageEnemyParameter;
 class Scriptableobject_Shot;
@@ -43,7 +42,6 @@ class EnemyInformation {
   void LoadPart(std::string_view stageName, int phase);
   void StartSceneEnemies(int phase);
   void EnemySpawn(const std::shared_ptr<Stage::StageEnemyDataEX>& record);
-  rt::Ref<BezierCurve> CopyPath(const BezierCurve& path, rt::Vec3 offset) const;
   void OrderFire(const Stage::StageEnemyShot& order) const;
 
   // Each of these logs an error when it finds nothing.

@@ -149,7 +149,12 @@ class StageManager : public ScreenBase {
   void EnterFight(Row row);
   void EnterClear();
   rt::Routine IEClear();
+  void ReportStageAchievement() const;
+  /// Also unlocks the next difficulty.
+  static void ReportEndingAchievement();
+  static void UpdateScore();
 
+  void ApplySettings(Row row);
   void ApplySpeed(Row row);
   void ApplyFog(Row row);
   void ApplyLight(Row row);
