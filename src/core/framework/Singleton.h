@@ -29,6 +29,16 @@ class Singleton : public rt::Component {
     ++SingletonCounter::SingletonTotalCt;
   }
 
+  /// In place of this OnCreate, for a manager of which the newest wins. The previous component goes.
+  void TakeOver() {
+    if (Instance) {
+      Instance->RemoveComponent();
+    } else {
+      ++SingletonCounter::SingletonTotalCt;
+    }
+    Instance = static_cast<T*>(this);
+  }
+
   void OnRemove() override {
     if (!isAccepted()) return;
     Instance = nullptr;

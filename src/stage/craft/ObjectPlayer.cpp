@@ -108,7 +108,9 @@ void ObjectPlayer::OnFrame() {
 
 // Its player's values
 
-ShotParent ObjectPlayer::shotParent() const { return isPlayer2() ? ShotParent::Player2 : ShotParent::Player1; }
+ShotParent ObjectPlayer::shotParent() const {
+  return isPlayer2() ? ShotParent::Player2 : ShotParent::Player1;
+}
 int ObjectPlayer::score() const { return PlayerInfo::score(isPlayer2()); }
 void ObjectPlayer::score(int value) { PlayerInfo::score(isPlayer2(), value); }
 void ObjectPlayer::score_notShotDown(int value) { PlayerInfo::score_notShotdown(isPlayer2(), value); }
@@ -139,7 +141,9 @@ void ObjectPlayer::enableOutline(bool value) {
 
 // Death and return
 
-void ObjectPlayer::HitShot(const shooting::SHOT& shot, ObjectShot::Parent shooter) { HitShot(shot.commons.power, shooter); }
+void ObjectPlayer::HitShot(const shooting::SHOT& shot, ObjectShot::Parent shooter) {
+  HitShot(shot.commons.power, shooter);
+}
 
 void ObjectPlayer::HitShot(float /*power*/, ObjectShot::Parent /*shooter*/) {
   if (!isInvincible()) Explosion();
@@ -163,7 +167,8 @@ void ObjectPlayer::Explosion() {
   if (rest() > 0) isAutoChargeOption = true;
 
   PlayAnimation(&shooting::ANIM_NAME_PLAYER::explosion);
-  if (CameraRect::Instance) CameraRect::Instance->PlayShake(DEATH_SHAKE_LENGTH, DEATH_SHAKE_TIME, DEATH_SHAKE_CYCLE);
+  if (CameraRect::Instance)
+    CameraRect::Instance->PlayShake(DEATH_SHAKE_LENGTH, DEATH_SHAKE_TIME, DEATH_SHAKE_CYCLE);
 }
 
 void ObjectPlayer::LeavePlay() {

@@ -76,7 +76,8 @@ void ObjectPlayer::CreateShot(ShotInfo& info, const shooting::SHOT& row, bool is
 
 void ObjectPlayer::InstanceShot(const shooting::SHOT& row, bool isReverse, float swingScale) {
   const rt::Transform& muzzle = parentModel ? *parentModel : transform();
-  const rt::Ref<ObjectShot> shot = ObjectShot::Create(row, parentShot, muzzle.position(), transform().rotation());
+  const rt::Ref<ObjectShot> shot =
+      ObjectShot::Create(row, parentShot, muzzle.position(), transform().rotation());
   if (!shot) return;
   shot->Init(row, isReverse, shotParent(), swingScale);
   isCreditShot = true;
@@ -128,7 +129,8 @@ bool ObjectPlayer::PayForOptionAttack() {
   }
   if (ConfirmManager::Instance) {
     ConfirmManager::Instance->DisplayIngame(
-        QuormLocalize::TranslateText("Not enough gems.\nWould you like to go and and purchase gems? "), ClickConfirmYes);
+        QuormLocalize::TranslateText("Not enough gems.\nWould you like to go and and purchase gems? "),
+        ClickConfirmYes);
   }
   return false;
 }
@@ -181,8 +183,10 @@ void ObjectPlayer::OnUpdatePointCash() {
 
   std::optional<std::size_t> oldestNeeded;
   for (std::size_t i = 0; i < listOption.size(); ++i)
-    oldestNeeded = PlaceOnTrail(*listOption[i], optionData->setData.childOnly.length * static_cast<float>(i + 1));
-  if (oldestNeeded) pointCash.erase(pointCash.begin(), pointCash.begin() + static_cast<std::ptrdiff_t>(*oldestNeeded));
+    oldestNeeded =
+        PlaceOnTrail(*listOption[i], optionData->setData.childOnly.length * static_cast<float>(i + 1));
+  if (oldestNeeded)
+    pointCash.erase(pointCash.begin(), pointCash.begin() + static_cast<std::ptrdiff_t>(*oldestNeeded));
 }
 
 /// Answers the older point of the segment that the unit is put on; none while the trail is too short for it.

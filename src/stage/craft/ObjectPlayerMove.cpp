@@ -111,7 +111,8 @@ void ObjectPlayer::Steer(InputType type) {
 rt::Vec2 ObjectPlayer::MoveStep(InputType type) const {
   using rt::VirtualInput;
   if (type == InputType::TypeB || type == InputType::TypeZ) {
-    const rt::Vec2 deflection{VirtualInput::Axis("Horizontal", player, 1), VirtualInput::Axis("Vertical", player, 1)};
+    const rt::Vec2 deflection{VirtualInput::Axis("Horizontal", player, 1),
+                              VirtualInput::Axis("Vertical", player, 1)};
     return deflection * speed() * rt::Time::delta();
   }
 

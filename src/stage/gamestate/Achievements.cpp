@@ -5,8 +5,9 @@
 namespace Achievements {
 namespace {
 
-constexpr std::array<std::string_view, 7> STAGES{"SubmergenceCity", "MarineBase", "SeaOfCloud", "AlpineArmoredTrain",
-                                                 "AsianSlum", "OrbitalElevator", "AerialCapital"};
+constexpr std::array<std::string_view, 7> STAGES{"SubmergenceCity",    "MarineBase", "SeaOfCloud",
+                                                 "AlpineArmoredTrain", "AsianSlum",  "OrbitalElevator",
+                                                 "AerialCapital"};
 constexpr std::array SCORE_TIERS{1'000'000, 800'000, 600'000};
 
 /// Empty for a difficulty that cannot be played.
@@ -48,7 +49,7 @@ Ids ForScore(PlayerInfo::selectIDs craft, int score) {
   return ids;
 }
 
-void Report(std::string_view id) { GoogleplayserviceManager::ReportAchievement(id); }
+void Report(std::string_view id) { GoogleplayserviceManager::Instance()->ReportAchievement(id); }
 
 void Report(const Ids& ids) {
   for (const std::string& id : ids) Report(id);
@@ -56,7 +57,7 @@ void Report(const Ids& ids) {
 
 void ReportLeaderboard(int difficulty, int score) {
   if (const std::string_view name = DifficultyName(difficulty); !name.empty())
-    GoogleplayserviceManager::ReportLeaderboard(fmt::format("leaderboard_{}", name), score);
+    GoogleplayserviceManager::Instance()->ReportLeaderboard(fmt::format("leaderboard_{}", name), score);
 }
 
 }  // namespace Achievements

@@ -14,7 +14,8 @@
 namespace {
 
 /// By craft id.
-constexpr std::array OPTION_COSTS{0, Common::PLAYER_FULL_OPTENERGY_APACHE, Common::PLAYER_FULL_OPTENERGY_COMANCHE,
+constexpr std::array OPTION_COSTS{0, Common::PLAYER_FULL_OPTENERGY_APACHE,
+                                  Common::PLAYER_FULL_OPTENERGY_COMANCHE,
                                   Common::PLAYER_FULL_OPTENERGY_HOKUM};
 constexpr std::array OPTION_CAPACITIES{0, Common::DAT_PLAYER_APACHE_OPTENERGY_MAX,
                                        Common::DAT_PLAYER_COMANCHE_OPTENERGY_MAX,
@@ -96,8 +97,12 @@ std::optional<std::string> PlayerInfo::StageNameAt(int index) {
 }
 
 std::optional<std::string> PlayerInfo::SelectStageName() { return StageNameAt(stageUnderWay); }
-std::optional<std::string> PlayerInfo::GetBeforeStageName() { return StageNameAt(std::max(stageUnderWay - 1, 0)); }
-int PlayerInfo::allStageCount() { return Instance ? static_cast<int>(Instance->playStageNameList.size()) : 0; }
+std::optional<std::string> PlayerInfo::GetBeforeStageName() {
+  return StageNameAt(std::max(stageUnderWay - 1, 0));
+}
+int PlayerInfo::allStageCount() {
+  return Instance ? static_cast<int>(Instance->playStageNameList.size()) : 0;
+}
 
 // Settings
 

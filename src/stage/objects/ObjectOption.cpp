@@ -96,7 +96,8 @@ void ObjectOption::OnUpdateLimit() {
 }
 
 void ObjectOption::ShowShotsLeft(int count) const {
-  if (player && option().type == shooting::OPTION_OBJECT::Child && isCounted()) PlayerUI::OptionBult(is2, count);
+  if (player && option().type == shooting::OPTION_OBJECT::Child && isCounted())
+    PlayerUI::OptionBult(is2, count);
 }
 
 void ObjectOption::Delete() {

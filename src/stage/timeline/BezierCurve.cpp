@@ -67,7 +67,8 @@ float BezierCurve::length() {
   if (!std::exchange(_dirty, false)) return _length;
 
   _length = 0;
-  for (int i = 0; i < segmentCount(); ++i) _length += ApproximateLength(PointAt(i), PointAt(i + 1), resolution);
+  for (int i = 0; i < segmentCount(); ++i)
+    _length += ApproximateLength(PointAt(i), PointAt(i + 1), resolution);
   shares.clear();
   for (int i = 0; i + 1 < pointCount() && _length > 0; ++i)
     shares.push_back(ApproximateLength(PointAt(i), PointAt(i + 1), SHARE_RESOLUTION) / _length);
@@ -110,7 +111,8 @@ rt::Vec3 BezierCurve::GetPointAtDistance(float distance) {
   const auto after = std::lower_bound(distansCashe.begin(), distansCashe.end(), distance);
   if (after == distansCashe.end()) return GetPointAt(0);  // It has no length.
   const auto before = std::prev(after);
-  const float sample = static_cast<float>(before - distansCashe.begin()) + rt::Progress(*before, *after, distance);
+  const float sample =
+      static_cast<float>(before - distansCashe.begin()) + rt::Progress(*before, *after, distance);
   return GetPointAt(sample / static_cast<float>(distansCashe.size() - 1));
 }
 

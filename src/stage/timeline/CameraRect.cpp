@@ -25,7 +25,9 @@ bool CrossesSide(rt::Vec2 start, rt::Vec2 probe, rt::Vec2 a, rt::Vec2 b, rt::Vec
 /// 0 when the way does not lead through the side.
 float DistanceToSide(rt::Vec2 from, rt::Vec2 direction, rt::Vec2 a, rt::Vec2 b) {
   rt::Vec2 crossing;
-  return CameraRect::JudgeSegment(from, direction * PROBE_LENGTH, a, b - a, crossing) ? glm::distance(from, crossing) : 0;
+  return CameraRect::JudgeSegment(from, direction * PROBE_LENGTH, a, b - a, crossing)
+             ? glm::distance(from, crossing)
+             : 0;
 }
 
 }  // namespace
@@ -43,7 +45,9 @@ void CameraRect::OnFirstFrame() {
   _cam = object().Get<rt::Camera>();
   if (!Require(bool(_cam), "cam") || !Require(bool(transAnchorZ), "transAnchorZ")) return;
 
-  const auto create = [this](const char* name) { return &rt::Object::Create(name, transAnchorZ).transform(); };
+  const auto create = [this](const char* name) {
+    return &rt::Object::Create(name, transAnchorZ).transform();
+  };
   transC = create("_C");
   transC->object().layer(PLAY_AREA_LAYER);
   transTL = create("_TL");
@@ -71,7 +75,8 @@ rt::Vec2 CameraRect::PlaceCorner(rt::Transform& corner, rt::Vec2 viewport) const
   // Far along the line of sight, where rounding in the camera's position matters less.
   constexpr float DEPTH = 100;
   const rt::Vec3 eye = transAnchorZ->PointToLocal(transform().position());
-  const rt::Vec3 sight = rt::Normalized(transAnchorZ->PointToLocal(_cam->ViewportToWorld({viewport, DEPTH})) - eye);
+  const rt::Vec3 sight =
+      rt::Normalized(transAnchorZ->PointToLocal(_cam->ViewportToWorld({viewport, DEPTH})) - eye);
   const rt::Vec3 place = eye + sight * (std::abs(eye.z) / sight.z);
   // A line of sight that runs along the plane never meets it.
   if (rt::IsFinite(place)) corner.localPosition(place);
@@ -115,7 +120,9 @@ bool CameraRect::JudgeSegment(rt::Vec2 ap, rt::Vec2 av, rt::Vec2 bp, rt::Vec2 bv
 bool CameraRect::JudgeInScreen(rt::Vec2 pt, rt::Vec2& crossPt, float scaleBorder) const {
   crossPt = {};
   // Nearly every shot is well inside in nearly every frame, and needs no search for crossings.
-  const auto isWithin = [=](const Side& side) { return glm::dot(side.normal, pt) < side.reach * scaleBorder; };
+  const auto isWithin = [=](const Side& side) {
+    return glm::dot(side.normal, pt) < side.reach * scaleBorder;
+  };
   if (!enabled() || std::all_of(sides.begin(), sides.end(), isWithin)) return true;
 
   const rt::Vec2 topLeft = _posTL * scaleBorder;
@@ -123,7 +130,9 @@ bool CameraRect::JudgeInScreen(rt::Vec2 pt, rt::Vec2& crossPt, float scaleBorder
   const rt::Vec2 bottomLeft = _posBL * scaleBorder;
   const rt::Vec2 bottomRight = _posBR * scaleBorder;
   const rt::Vec2 middle = _posC * scaleBorder;
-  const auto crosses = [&](rt::Vec2 a, rt::Vec2 b, rt::Vec2& at) { return CrossesSide(middle, pt - middle, a, b, at); };
+  const auto crosses = [&](rt::Vec2 a, rt::Vec2 b, rt::Vec2& at) {
+    return CrossesSide(middle, pt - middle, a, b, at);
+  };
 
   rt::Vec2 atSide;
   rt::Vec2 atEnd;
@@ -172,8 +181,10 @@ rt::Vec2 CameraRect::GetVectorUp(rt::Vec2 basePos) const {
 rt::Vec2 CameraRect::GetDrawRange(rt::Vec2 fromPos) const {
   rt::Vec2 crossing;
   const rt::Vec2 p = JudgeInScreen(fromPos, crossing, 1) ? fromPos : crossing;
-  return {DistanceToSide(p, GetVectorLeft(p), _posBL, _posTL) + DistanceToSide(p, GetVectorRight(p), _posTR, _posBR),
-          DistanceToSide(p, GetVectorUp(p), _posTL, _posTR) + DistanceToSide(p, GetVectorDown(p), _posBR, _posBL)};
+  return {DistanceToSide(p, GetVectorLeft(p), _posBL, _posTL) +
+              DistanceToSide(p, GetVectorRight(p), _posTR, _posBR),
+          DistanceToSide(p, GetVectorUp(p), _posTL, _posTR) +
+              DistanceToSide(p, GetVectorDown(p), _posBR, _posBL)};
 }
 
 void CameraRect::PlayShake(float length, float time, float timeAxisCycle) {

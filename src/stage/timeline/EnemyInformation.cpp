@@ -8,7 +8,6 @@
 #include "core/framework/ObjectPoolManager.h"
 #include "enemies/enemies/EnemyParameterMap.h"
 #include "enemies/enemies/StageEnemyParameter.h"
-#include "runtime/animation/AnimationController.h"
 #include "stage/gamestate/PlayerInfo.h"
 #include "stage/timeline/BezierCurve.h"
 
@@ -38,13 +37,11 @@ void EnemyInformation::LoadPart(std::string_view stageName, int phase) {
   const std::string spawnsPath = pathOf("Stage", "STAGE");
   stageData = Common::Load<ScriptableObject_StageEX>(spawnsPath);
   stageEnemy = Common::Load<ScriptableObject_StageEnemy>(pathOf("StageEnemy", "STAGE_ENEMY"));
-  stageEnemyShot = Common::Load<ScriptableObject_StageEnemyShot>(pathOf("StageEnemyShot", "STAGE_ENEMY_SHOT"));
+  stageEnemyShot =
+      Common::Load<ScriptableObject_StageEnemyShot>(pathOf("StageEnemyShot", "STAGE_ENEMY_SHOT"));
   if (!enemyShotData) enemyShotData = Common::Load<Scriptableobject_Shot>(SHOT_TABLE);
   if (!stageData) return rt::LogError("The spawn list {} is missing", spawnsPath);
-
-  auto& spawns = stageData->stageEnemyData;
-  std::erase(spawns, nullptr);
-  std::stable_sort(spawns.begin(), spawns.end(), [](const auto& a, const auto& b) { return a->spawnTime < b->spawnTime; });
+  stageData->SortByTime();
 }
 
 void EnemyInformation::StartSceneEnemies(int phase) {
@@ -87,14 +84,16 @@ void EnemyInformation::EnemySpawn(const std::shared_ptr<Stage::StageEnemyDataEX>
   const rt::Ref<rt::Object> copy = ObjectPoolManager::GetObject(prefab);
   if (!copy) return;
   const auto path = pattern->moveCurve ? ObjectPoolManager::GetObject(pattern->moveCurve->object()) : nullptr;
-  EnemyParameter::Spawn(*copy, enemyParent, record, pattern, *shot, path ? path->Get<BezierCurve>() : nullptr);
+  EnemyParameter::Spawn(*copy, enemyParent, record, pattern, *shot,
+                        path ? path->Get<BezierCurve>() : nullptr);
 }
 
 void EnemyInformation::OrderFire(const Stage::StageEnemyShot& order) const {
   const rt::Ref<StageEnemyParameter> enemy = NumberedEnemy(order.enemyID);
   const rt::Ref<rt::Transform> target = EnemyParameter::GetTargetPlayerTransform();
   if (!enemy || !target) return;
-  if (glm::distance(enemy->transform().position(), target->position()) <= EnemyParameter::MIN_FIRING_DISTANCE) return;
+  if (glm::distance(enemy->transform().position(), target->position()) <= EnemyParameter::MIN_FIRING_DISTANCE)
+    return;
   if (const shooting::SHOT* shot = ShotRow(order.shotID)) enemy->Shot(order.shotNum, order.duration, *shot);
 }
 
@@ -108,21 +107,16 @@ void EnemyInformation::StageStop() {
   }
 }
 
-std::shared_ptr<Stage::EnemyAnimationPattern> EnemyInformation::GetEnemyAnimationPattern(std::string_view name) const {
-  if (stageData->pattern) {
-    for (const auto& pattern : stageData->pattern->list) {
-      if (pattern && pattern->moveCurve && pattern->moveCurve->object().name() == name) return pattern;
-    }
-    for (const auto& pattern : stageData->pattern->list) {
-      if (pattern && pattern->animation && pattern->animation->assetName() == name) return pattern;
-    }
-  }
+std::shared_ptr<Stage::EnemyAnimationPattern> EnemyInformation::GetEnemyAnimationPattern(
+    std::string_view name) const {
+  if (auto pattern = stageData->FindPattern(name)) return pattern;
   rt::LogError("{}: there is no pattern {}", stageData->assetPath(), name);
   return nullptr;
 }
 
 const shooting::SHOT* EnemyInformation::ShotRow(int shotID) const {
-  if (enemyShotData && shotID >= 0 && shotID < std::ssize(enemyShotData->setData)) return &enemyShotData->setData[shotID];
+  if (enemyShotData && shotID >= 0 && shotID < std::ssize(enemyShotData->setData))
+    return &enemyShotData->setData[shotID];
   rt::LogError("{} has no row {}", SHOT_TABLE, shotID);
   return nullptr;
 }

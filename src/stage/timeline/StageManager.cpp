@@ -34,7 +34,8 @@ constexpr double SKIP_FADE_WAIT = 0.1;
 constexpr float SKIP_TO = 0.95F;
 
 bool EntersStage(bool isPlayer2) {
-  return PlayerInfo::playChara(isPlayer2) != PlayerInfo::selectIDs::NONE && PlayerUI::isCreatePlayer(isPlayer2);
+  return PlayerInfo::playChara(isPlayer2) != PlayerInfo::selectIDs::NONE &&
+         PlayerUI::isCreatePlayer(isPlayer2);
 }
 
 rt::Routine WaitForFade() {
@@ -48,12 +49,14 @@ rt::Routine WaitForFade() {
 void StageManager::Describe(rt::Type<StageManager>& type) {
   type.Extends<ScreenBase>();
   type.Field("stageIdentifier", &StageManager::_stageIdentifier);
-  RT_FIELDS(type, mainAnimator, cameraRect, parentPlayer, parentPlayerShot, turnMarker, turnMarker2, playerPath,
-            EnemyParent, MBoss, Boss1st, Boss2st, StageList, isStageC, stageC_Seek, bgmInfo, fogInfo, speedInfo,
-            stageLightInfo, lightTarget, isBossSENotStopPlaying1, isBossSENotStopPlaying2, e_info);
+  RT_FIELDS(type, mainAnimator, cameraRect, parentPlayer, parentPlayerShot, turnMarker, turnMarker2,
+            playerPath, EnemyParent, MBoss, Boss1st, Boss2st, StageList, isStageC, stageC_Seek, bgmInfo,
+            fogInfo, speedInfo, stageLightInfo, lightTarget, isBossSENotStopPlaying1, isBossSENotStopPlaying2,
+            e_info);
   RT_OPERATIONS(type, OnCallStageA, OnCallStageB, OnCallStageC, OnCallBossEffect1, OnCallBossEffect2,
-                OnCallEndBossEffect, OnCallClear, UpdateStageSeek, FadeIn, FadeInEnforce, FadeOut, FadeOutEnforce,
-                FadeInOut, FadeInWhite, FadeOutWhite, SetSpeed, SetShot, SeekStageObject, SeekStage, IESkipEffect);
+                OnCallEndBossEffect, OnCallClear, UpdateStageSeek, FadeIn, FadeInEnforce, FadeOut,
+                FadeOutEnforce, FadeInOut, FadeInWhite, FadeOutWhite, SetSpeed, SetShot, SeekStageObject,
+                SeekStage, IESkipEffect);
 }
 RT_REGISTER(StageManager);
 
@@ -94,7 +97,8 @@ void StageManager::Load() {
   isEffect = isSkipEffect = false;
   Start(IEInitPlayer());
   stageSeek = StageSeek::None;
-  if (Require(bool(parentPlayerShot), "parentPlayerShot")) EffectManager::SetViewParent(parentPlayerShot->object());
+  if (Require(bool(parentPlayerShot), "parentPlayerShot"))
+    EffectManager::SetViewParent(parentPlayerShot->object());
   stageID = 0;
   SeekStageObject();
   e_info.SetEnemyParent(EnemyParent);
@@ -127,7 +131,7 @@ void StageManager::AndroidBack() {
     PlayerUI::ChangeResult();
   } else if (PlayerUI::IsResultPlayer1()) {
     GameClock::scale(1);
-    Quorm::AdmobManager::ShowInterstitial();
+    Quorm::AdmobManager::Instance()->ShowInterstitial();
     Start(CloseAdvert());
   } else if (PauseMenu::Instance() && !PauseMenu::isShown()) {
     PauseMenu::Instance()->Open();
@@ -150,7 +154,8 @@ void StageManager::OnFrame() {
   stageTimer += rt::Time::delta();
 
   const bool isWarning = stageSeek == StageSeek::Boss_effectA || stageSeek == StageSeek::Boss_effectB;
-  if (isWarning && rt::Time::scale() != 0) GameClock::scale(rt::Input::pointerHeld() ? FAST_FORWARD_SCALE : 1);
+  if (isWarning && rt::Time::scale() != 0)
+    GameClock::scale(rt::Input::pointerHeld() ? FAST_FORWARD_SCALE : 1);
 }
 
 // Clocks
@@ -158,7 +163,8 @@ void StageManager::OnFrame() {
 void StageManager::TimeSeek::Start() { *this = {.oldTime = rt::Time::now(), .isPlay = true}; }
 
 void StageManager::TimeSeek::Update() {
-  if (isPlay) timer += static_cast<float>(std::abs(std::exchange(oldTime, rt::Time::now()) - rt::Time::now()));
+  if (isPlay)
+    timer += static_cast<float>(std::abs(std::exchange(oldTime, rt::Time::now()) - rt::Time::now()));
 }
 
 float StageManager::animationSeek() {
@@ -264,7 +270,8 @@ void StageManager::PlayTimeline(std::string_view state) {
 }
 
 void StageManager::ReplayTimelineFrom(float normalizedTime) {
-  if (Require(bool(mainAnimator), "mainAnimator")) mainAnimator->Play(mainAnimator->currentState().id, 0, normalizedTime);
+  if (Require(bool(mainAnimator), "mainAnimator"))
+    mainAnimator->Play(mainAnimator->currentState().id, 0, normalizedTime);
 }
 
 // For bosses and the HUD
@@ -326,7 +333,8 @@ rt::Routine StageManager::IEInitPlayer() {
 }
 
 rt::Routine StageManager::IEComebackPlayer() {
-  while ((EntersStage(false) && !_initPlayer) || (EntersStage(true) && !_initPlayer2)) co_await rt::NextFrame();
+  while ((EntersStage(false) && !_initPlayer) || (EntersStage(true) && !_initPlayer2))
+    co_await rt::NextFrame();
 
   const std::array crafts{_initPlayer, _initPlayer2};
   for (const rt::Ref<rt::Object> craft : crafts) {

@@ -37,7 +37,9 @@ void StageManager::OnCallEndBossEffect() {
 
 void StageManager::SeekStage() {
   switch (stageSeek) {
-    case StageSeek::StageB: Start(EnforceSeekStage(isStageC ? StageSeek::StageC : StageSeek::Boss_effectA)); break;
+    case StageSeek::StageB:
+      Start(EnforceSeekStage(isStageC ? StageSeek::StageC : StageSeek::Boss_effectA));
+      break;
     case StageSeek::StageC: Start(EnforceSeekStage(StageSeek::Boss_effectA)); break;
     case StageSeek::Boss_effect_Animation_A: Start(EnforceSeekStage(StageSeek::Boss_effectB)); break;
     case StageSeek::Boss_effect_Animation_B: Start(EnforceSeekStage(StageSeek::Clear)); break;
@@ -129,7 +131,9 @@ void StageManager::OpenField(bool isOpen) {
   PlayField::Seal(!isOpen);
 }
 
-void StageManager::StartPart(int part) { e_info.StageStart(PlayerInfo::SelectStageName().value_or(""), part); }
+void StageManager::StartPart(int part) {
+  e_info.StageStart(PlayerInfo::SelectStageName().value_or(""), part);
+}
 
 // Settings
 
@@ -153,7 +157,8 @@ void StageManager::ApplyFog(Row row) {
 }
 
 void StageManager::ApplyLight(Row row) {
-  if (Require(row < stageLightInfo.size(), "stageLightInfo", "too short")) stageLightInfo[row].Execution(lightTarget, *this);
+  if (Require(row < stageLightInfo.size(), "stageLightInfo", "too short"))
+    stageLightInfo[row].Execution(lightTarget, *this);
 }
 
 void StageManager::ApplyMusic(Row row) {
@@ -206,7 +211,8 @@ void StageManager::ReportStageAchievement() const {
 
 void StageManager::ReportEndingAchievement() {
   const int difficulty = PlayerInfo::difficulty();
-  Achievements::Report(Achievements::ForEnding(PlayerInfo::playChara_p1(), difficulty, PlayerInfo::p1_score()));
+  Achievements::Report(
+      Achievements::ForEnding(PlayerInfo::playChara_p1(), difficulty, PlayerInfo::p1_score()));
   if (difficulty == NORMAL) {
     SaveUser::LockHard(0);
   } else if (difficulty == HARD) {
@@ -220,7 +226,8 @@ void StageManager::ReportEndingAchievement() {
 void StageManager::UpdateScore() {
   const PlayerInfo::selectIDs craft = PlayerInfo::playChara_p1();
   if (const rt::Ref<ScoreManager> bestScores = ScoreManager::Instance())
-    bestScores->UpdateScore(PlayerInfo::difficulty(), ALL_STAGES, static_cast<int>(craft), PlayerInfo::p1_score());
+    bestScores->UpdateScore(PlayerInfo::difficulty(), ALL_STAGES, static_cast<int>(craft),
+                            PlayerInfo::p1_score());
   Achievements::Report(Achievements::ForScore(craft, PlayerUI::P1_Score()));
   Achievements::ReportLeaderboard(PlayerInfo::difficulty(), PlayerUI::P1_Score());
 }

@@ -30,7 +30,8 @@ void SetLight(rt::Light& light, const StageLightInfo& to) {
 }
 
 rt::Routine BlendLight(rt::Ref<rt::Light> light, StageLightInfo to) {
-  const StageLightInfo from{.color = light->color, .intensity = light->intensity, .bounceIntensity = light->bounceIntensity};
+  const StageLightInfo from{
+      .color = light->color, .intensity = light->intensity, .bounceIntensity = light->bounceIntensity};
   for (float t = 0; light && t < 1;) {
     t += rt::Clamp01(to.Speed * rt::Time::delta());
     // What does not change is left to whatever else drives the light.
@@ -45,9 +46,13 @@ rt::Routine BlendLight(rt::Ref<rt::Light> light, StageLightInfo to) {
 
 }  // namespace
 
-void StageBGMInfo::Describe(rt::Type<StageBGMInfo>& type) { RT_FIELDS(type, inKey, bgmID, isBGMAnimatorCall); }
+void StageBGMInfo::Describe(rt::Type<StageBGMInfo>& type) {
+  RT_FIELDS(type, inKey, bgmID, isBGMAnimatorCall);
+}
 
-void StageSpeedInfo::Describe(rt::Type<StageSpeedInfo>& type) { RT_FIELDS(type, inKey, stageSpeed, baseSpeed); }
+void StageSpeedInfo::Describe(rt::Type<StageSpeedInfo>& type) {
+  RT_FIELDS(type, inKey, stageSpeed, baseSpeed);
+}
 
 void StageFogInfo::Describe(rt::Type<StageFogInfo>& type) {
   RT_FIELDS(type, inKey, isEnableFog, fogColor, fogRangeStart, fogRangeEnd, skybox, isFade);
