@@ -116,6 +116,9 @@ void Driver::TakeNotes() {
   report.maxDrawCalls = std::max(report.maxDrawCalls, platform.display.counts.drawCalls);
   report.maxTriangles = std::max(report.maxTriangles, platform.display.counts.triangles);
 
+  isChangingScreen = ReadKey("changing") != 0;
+  if (const auto screen = static_cast<int>(ReadKey("screen")); screen != 0) report.screens.insert(screen);
+
   for (const Key& key : AllKeys()) report.Hash(key.read());
   if (report.frames % POSITION_HASH_INTERVAL == 0) {
     for (const rt::Ref<rt::Object> root : rt::Scenes::Roots()) HashPositions(root->transform(), report);
