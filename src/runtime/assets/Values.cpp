@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "runtime/assets/Content.h"
+#include "runtime/host/Strings.h"
 #include "runtime/scene/Scenes.h"
 
 namespace rt::detail {
@@ -87,8 +88,7 @@ Transform* FindByName(Object& owner, std::string_view name, const Node& node) {
 }
 
 /// Null only for a template that is damaged, which has been reported already.
-Object* FindTarget(const Node& node, Object* owner) {
-  const std::string_view path = node.AsText();
+Object* FindTarget(std::string_view path, const Node& node, Object* owner) {
   if (path.starts_with('/') || !owner) {
     const std::string_view resource = path.substr(path.starts_with('/') ? 1 : 0);
     if (!Content::Exists(fmt::format("{}.yaml", resource)))
@@ -177,11 +177,15 @@ int ReadEnumerator(std::span<const std::string_view> names, const Node& node) {
 
 EntityId ReadReference(const Node& node, Object* owner, bool (*fits)(const Entity*),
                        std::string_view typeName) {
-  Object* target = node.isNull() ? nullptr : FindTarget(node, owner);
+  if (node.isNull()) return {};
+  const std::string_view text = node.AsText();
+  const std::size_t mark = text.find('#');
+  int ordinal = mark == std::string_view::npos ? 1 : ParseInt(text.substr(mark + 1)).value_or(0);
+  Object* target = FindTarget(text.substr(0, mark), node, owner);
   if (!target) return {};
   if (fits(target)) return target->entityId();
   for (const auto& component : target->components()) {
-    if (fits(component.get())) return component->entityId();
+    if (fits(component.get()) && --ordinal == 0) return component->entityId();
   }
   if (!fits(&target->transform())) node.Fail(fmt::format("{} has no {}", target->path(), typeName));
   return target->transform().entityId();
