@@ -65,8 +65,9 @@ class PlayerUI : public Orlenta::Singleton<PlayerUI> {
     void Clear();
     void Init(int score, int bomb, int stamina, const Sprites& digits,
               const std::shared_ptr<rt::Sprite>& bombIcon);
-    /// One step. While `isPopupShown`, only the popup's answer moves the panel on.
-    void Update(bool isInput, bool isPopupShown, bool hasPad);
+    /// One step. `isInput` lets choices and count-downs go on. Without `hasPad`, as under the continue
+    /// popup, no press counts.
+    void Update(bool isInput, bool hasPad);
 
     void DrawScore(int score, const Sprites& digits) const;
     void DrawBomb(int energy, const std::shared_ptr<rt::Sprite>& icon) const;
@@ -83,7 +84,8 @@ class PlayerUI : public Orlenta::Singleton<PlayerUI> {
     void StepContinueWait();
     void EnterPlay();
     void ViewChange(bool isSystem);
-    void LeaveGame();
+    /// What entering the view means for the game, as against the picture.
+    void ApplyView();
     void selectID(bool isForward);
   };
 
@@ -153,13 +155,14 @@ class PlayerUI : public Orlenta::Singleton<PlayerUI> {
   /// Opens the game-over page once nobody plays or may continue.
   static void CheckGameover();
   /// The popup's answers.
-  static void GameOverContinueOK();
-  static void GameOverContinueNG();
+  static void GameOverContinueOK() { Answer(&Player::isContinueScreenOk); }
+  static void GameOverContinueNG() { Answer(&Player::isContinueScreenNg); }
   /// `player` is 0 or 1.
   static void OnContinueButton(int player);
+  static void ContinueWaitingPlayers();
   /// Sends the player of the only craft to the ranking.
   static void EnForceRanking();
-  /// Declines the continue.
+  /// The back key of a player who waits to continue: declines the popup's offer.
   static void ChangeResult();
   static void OpenPauseMenu();
 
@@ -192,6 +195,8 @@ class PlayerUI : public Orlenta::Singleton<PlayerUI> {
   static bool Shows(bool isPlayer2, Player::ViewType view) {
     return Instance && Instance->panel(isPlayer2).type == view;
   }
+
+  static void Answer(bool Player::*answer);
 
   Shown& shown(bool isPlayer2) { return isPlayer2 ? shownP2 : shownP1; }
   void StepPanels();

@@ -41,18 +41,18 @@ class PauseMenu : public rt::Component {
  protected:
   void OnCreate() override;
   void OnActivate() override;
+  void OnFrame() override;
   void OnDeactivate() override;
 
  private:
-  enum class Way { Title, Retry };
+  enum class Way { Continue, Title, Retry };
 
   void ShowSettings() const;
   void AskToLeave(std::string_view question, Way way);
-  rt::Routine IELeave(Way way);
-  rt::Routine IEClose();
+  rt::Routine IEClose(Way way);
 
   static inline rt::Ref<PauseMenu> instance;
 
   ClockStop timeScale;
-  rt::RoutineHandle closing;  ///< Also the whole of an exit or a retry.
+  rt::RoutineHandle closing;
 };

@@ -55,8 +55,8 @@ class ContinuePopup : public rt::Component {
   void OpenReview() const;
 
  protected:
-  void OnCreate() override;
   void OnActivate() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
   void OnDeactivate() override;
 
@@ -71,11 +71,13 @@ class ContinuePopup : public rt::Component {
   void Leave(bool isRetry);
   rt::Routine IELeave(bool isRetry);
 
+  bool isOpened = false;
   bool isContinue = false;
+  bool isResultOfPlayer2 = false;  ///< Player 1 is not in the game.
   int stage_clear_reward = 0;  ///< Stages cleared in this game.
   int dia0 = 0;                ///< The gems that they pay.
   Payment dia_point = Payment::NoneDue;
   ContinueChoice selector{"continue/Frame_In_Out/ButtonYes", "continue/Frame_In_Out/ButtonNo"};
-  ClockStop clockStop;
+  ClockStop clockStop;  ///< Held while the continue page asks.
   rt::RoutineHandle declining, leaving;
 };

@@ -70,6 +70,8 @@ class RankingManager : public ScreenBase {
 
   /// Shows the next table in the title's view.
   void OnClickDifficulty();
+  /// Shows the previous table for a negative step, else the next.
+  void TurnPage(int step);
   /// The title's view, by any way out.
   void CloseTitleView();
   /// A background's animation has ended.
@@ -92,11 +94,13 @@ class RankingManager : public ScreenBase {
     std::optional<Ranking::Name> name;
   };
 
-  void Enter(NewEntry& latest, int difficulty, int score, Craft jiki, int stage, std::span<const int> ids);
+  /// Null without a manager, before its first frame, and for a difficulty that does not exist.
+  static Ranking* TableOf(int difficulty);
+  static void Enter(NewEntry& latest, int difficulty, int score, Craft jiki, int stage, std::span<const int> ids);
   Ranking::Name IdsOf(std::string_view name) const;
   void MakeDefaultTables();
-  void Save() const;
-  void Fill(const std::vector<rt::Ref<RankingSheet>>& rows);
+  static void Save();
+  void Fill(const std::vector<rt::Ref<RankingSheet>>& rows) const;
   void T_UpdateDifficulty();
 
   void ShowBackground(int index, bool isShown) const;

@@ -29,6 +29,8 @@ struct RankingTable {
     int score = 0;
   };
 
+  /// Ids that are missing become -1.
+  static Name NameOf(std::span<const int> ids);
   /// Reads what it can; the other places get their default entries.
   static RankingTable Parse(std::string_view text);
 
@@ -38,7 +40,7 @@ struct RankingTable {
   std::string ToText() const;
   /// The index that a new score would take, below those that equal it; or NO_PLACE.
   int PlaceFor(int score) const;
-  /// Enters a score at its place, and answers that. Ids that are missing become -1.
+  /// Enters a score at its place, and answers that.
   int UpdateRanking(int score, int jiki, int around, int stage, std::span<const int> nameIds);
   /// The last place with this score and name, or NO_PLACE.
   int CheckRankingData(int score, const std::optional<Name>& name) const;

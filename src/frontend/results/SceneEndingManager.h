@@ -50,6 +50,7 @@ class SceneEndingManager : public ScreenBase {
  private:
   using Records = std::vector<shooting::SCORE>;
 
+  rt::Ref<rt::Object> ModelOf(const std::string& stage) const;
   void BuildModel(const std::string& stage) const;
   /// Answers the slide's model, if it has one.
   rt::Ref<rt::Object> ShowSlide(size_t index) const;
