@@ -4,6 +4,10 @@
 #include "core/save/DiaManager.h"
 #include "core/screens/AndroidBackManager.h"
 #include "core/screens/ScreenManager.h"
+#include "frontend/dialogs/ConfirmManager.h"
+#include "frontend/hud/PlayerUI.h"
+#include "frontend/menus/PauseMenu.h"
+#include "frontend/results/ContinuePopup.h"
 #include "playtest/Failure.h"
 #include "runtime/scene/Scenes.h"
 
@@ -25,10 +29,24 @@ double TopOfBackStack() {
                                                     : ScreenData::Screen::Empty;
 }
 
+double PopupPage() {
+  return PlayerUI::Instance ? static_cast<int>(PlayerUI::Instance->_gameOver->page()) : 0;
+}
+
+template <bool IS_PLAYER2>
+double PanelView() {
+  return PlayerUI::Instance ? static_cast<int>(PlayerUI::Instance->panel(IS_PLAYER2).type) : 0;
+}
+
 constexpr Key KEYS[] = {
     {"screen", CurrentScreen},
     {"top", TopOfBackStack},
     {"changing", []() -> double { return ScreenManager::isSceneChange(); }},
+    {"paused", []() -> double { return PauseMenu::isShown(); }},
+    {"dialog", []() -> double { return ConfirmManager::Instance && ConfirmManager::Instance->getActive(); }},
+    {"popup", PopupPage},
+    {"panel1", PanelView<false>},
+    {"panel2", PanelView<true>},
     {"gems", []() -> double { return DiaManager::GetDia(); }},
     {"timeScale", []() -> double { return rt::Time::scale(); }},
     {"scenes", []() -> double { return rt::Scenes::count(); }},

@@ -2,6 +2,7 @@
 
 #include "core/camera/CameraAspecter.h"
 #include "core/screens/AndroidBackManager.h"
+#include "core/screens/Overlays.h"
 #include "core/screens/ScreenManager.h"
 
 void ScreenBase::Describe(rt::Type<ScreenBase>& type) {
@@ -25,4 +26,18 @@ void ScreenBase::SetActive(bool isHide) {
   } else {
     AndroidBackManager::AddView(screenID);
   }
+  if (screenID >= ScreenData::Screen::Gdpr) CoverScreenBelow(!isHide);
+}
+
+void ScreenBase::CoverScreenBelow(bool isCovering) {
+  if (!isCovering) {
+    Overlays::Close(object());
+    clockStop.Release();
+    return;
+  }
+  const bool isDialog = screenID == ScreenData::Screen::Confirm;
+  Overlays::Open(object(), isDialog ? Overlays::Layer::Dialog : Overlays::Layer::Screen,
+                 [this] { SetActive(true); });
+  // A paused game stays paused under this screen, even if the pause menu closes first.
+  if (GameClock::isHeld()) clockStop.Hold();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/data/ScreenData.h"
+#include "core/screens/GameClock.h"
 #include "runtime/scene/Object.h"
 
 /// Base of every screen, full or overlay. It registers with the ScreenManager under its id.
@@ -31,4 +32,9 @@ class ScreenBase : public rt::Component {
 
  protected:
   void OnCreate() override;
+
+ private:
+  void CoverScreenBelow(bool isCovering);
+
+  ClockStop clockStop;
 };

@@ -32,8 +32,8 @@ bool IsEntryBlocked() {
 }  // namespace
 
 void PlayerUI::Describe(rt::Type<PlayerUI>& type) {
-  RT_FIELDS(type, numberSprites, bombRedSprite, bombBlueSprite, p1, p2, _scorePopup, _gameOver, stageNumberLeft,
-            stageNumberRight);
+  RT_FIELDS(type, numberSprites, bombRedSprite, bombBlueSprite, p1, p2, _scorePopup, _gameOver,
+            stageNumberLeft, stageNumberRight);
   RT_OPERATIONS(type, OpenPauseMenu, OnContinueButton, ChangeResult, OpenGameOverUI);
 }
 RT_REGISTER(PlayerUI);
@@ -85,7 +85,8 @@ void PlayerUI::Score(bool isPlayer2, int value) {
 }
 
 void PlayerUI::Bomb(bool isPlayer2, int value) {
-  if (Instance) Instance->shown(isPlayer2).bomb = std::max(0, std::min(value, PlayerInfo::bomb_max(isPlayer2)));
+  if (Instance)
+    Instance->shown(isPlayer2).bomb = std::max(0, std::min(value, PlayerInfo::bomb_max(isPlayer2)));
 }
 
 void PlayerUI::Stamina(bool isPlayer2, int value) {
@@ -135,7 +136,8 @@ void PlayerUI::DrawPanel(bool isPlayer2) {
 void PlayerUI::OpenGameOverUI(bool isPlayer2) {
   if (!Instance) return;
   // A stage that is being left runs on for a few frames behind the splash, where nobody could answer.
-  if (ScreenManager::isSceneChange() && !Instance->_gameOver->transform().parent()->object().activeInScene()) return;
+  if (ScreenManager::isSceneChange() && !Instance->_gameOver->transform().parent()->object().activeInScene())
+    return;
 
   const Player& other = Instance->panel(!isPlayer2);
   const bool hasCraft = static_cast<bool>(ObjectPlayer::Of(isPlayer2));
@@ -151,7 +153,9 @@ void PlayerUI::OpenGameOverUI(bool isPlayer2) {
 }
 
 void PlayerUI::CheckGameover() {
-  const auto isOut = [](const Player& player) { return player.isWaiting() || player.type == ViewType::RANKING; };
+  const auto isOut = [](const Player& player) {
+    return player.isWaiting() || player.type == ViewType::RANKING;
+  };
   if (Instance && isOut(Instance->p1) && isOut(Instance->p2)) Instance->_gameOver->OpenUI(-1);
 }
 
@@ -201,4 +205,6 @@ bool PlayerUI::WaitsToContinue(bool isPlayer2) {
   return player.isContinuing() || (player.type == ViewType::PLAY && player.isGameOver);
 }
 
-bool PlayerUI::isPopupShown() { return Instance && Instance->_gameOver->page() != ContinuePopup::Page::Hidden; }
+bool PlayerUI::isPopupShown() {
+  return Instance && Instance->_gameOver->page() != ContinuePopup::Page::Hidden;
+}

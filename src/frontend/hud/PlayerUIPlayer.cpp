@@ -98,13 +98,15 @@ void PlayerUI::Player::Update(bool isInput, bool hasPad) {
 
   switch (type) {
     case ViewType::PRESS_START:
-      if (listensOn(press_startObj) && InputApp::isSelect(rt::PadButton::B, pad())) type = ViewType::JikiSELECT;
+      if (listensOn(press_startObj) && InputApp::isSelect(rt::PadButton::B, pad()))
+        type = ViewType::JikiSELECT;
       break;
     case ViewType::JikiSELECT:
       if (isInput && listensOn(jikiSelectObj)) StepSelect();
       break;
     case ViewType::CONTINUE:
-      if ((isInput && listensOn(continueObj) && InputApp::isOK(pad())) || isContinueScreenOk || isContinueScreenNg)
+      if ((isInput && listensOn(continueObj) && InputApp::isOK(pad())) || isContinueScreenOk ||
+          isContinueScreenNg)
         type = ViewType::CONTINUE_WAIT;
       break;
     case ViewType::PLAY:

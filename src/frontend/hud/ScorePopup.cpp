@@ -4,7 +4,9 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 
-void ScorePopup::Describe(rt::Type<ScorePopup>& type) { RT_FIELDS(type, image, length, time, curvePos, curveFade); }
+void ScorePopup::Describe(rt::Type<ScorePopup>& type) {
+  RT_FIELDS(type, image, length, time, curvePos, curveFade);
+}
 RT_REGISTER(ScorePopup);
 
 rt::RectTransform& ScorePopup::trans() {

@@ -31,5 +31,5 @@ void SimpleScoreView::OnFirstFrame() {
 RT_REGISTER(PlayerRotView);
 
 void PlayerRotView::OnFrame() {
-  if (Player1::instance) transform().localAngles({0, 0, Player1::instance->angle()});
+  if (Player1::instance) transform().localAngles({0, 0, Player1::instance->angle().z});
 }

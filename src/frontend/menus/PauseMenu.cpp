@@ -40,8 +40,8 @@ void ResetKeepingCraft() {
 
 void PauseMenu::Describe(rt::Type<PauseMenu>& type) {
   RT_FIELDS(type, _frameInOut, _sound_on, _sound_off, _right, _left, _type);
-  RT_OPERATIONS(type, Open, Close, OnClickContinue, OnClickSound, OnClickButton, OnClickOperationType, OnClickMenu,
-                OnClickRetry);
+  RT_OPERATIONS(type, Open, Close, OnClickContinue, OnClickSound, OnClickButton, OnClickOperationType,
+                OnClickMenu, OnClickRetry);
 }
 RT_REGISTER(PauseMenu);
 
@@ -129,8 +129,7 @@ rt::Routine PauseMenu::IEClose(Way way) {
     timeScale.Release();
     co_await LeavingStage::AdvertBreak();
   }
-  _frameInOut->FrameOutInit();
-  while (_frameInOut->frame_outflg) co_await rt::NextFrame();
+  co_await FrameInOut::SlideOut(_frameInOut);
 
   if (Localize::Instance()) Localize::Instance()->Load();
   SoundManager::UpdateVolume();

@@ -17,10 +17,10 @@
 #include "frontend/menus/FrameInOut.h"
 #include "frontend/menus/PauseMenu.h"
 #include "frontend/results/LeavingStage.h"
-#include "runtime/host/BuildSettings.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
 #include "services/ads/AdmobManager.h"
+#include "services/gameservices/ScoreReport.h"
 #include "services/support/SupportTools.h"
 #include "stage/craft/ObjectPlayer.h"
 #include "stage/timeline/StageManager.h"
@@ -34,6 +34,13 @@ constexpr int ATTACKS_AFTER_CONTINUE = 2;
 /// By difficulty; the game plays the even ones.
 constexpr std::array<std::string_view, Common::DIFFICULTY_COUNT> DIFFICULTY_NAMES{"EASY", "", "NORMAL",   "",
                                                                                   "HARD", "", "VERY HARD"};
+
+/// "1,234,567", for a value that is not negative.
+std::string WithDigitGroups(int value) {
+  std::string text = std::to_string(value);
+  for (auto end = std::ssize(text) - 3; end > 0; end -= 3) text.insert(end, 1, ',');
+  return text;
+}
 
 /// Gives a player who has paid for a continue its shot level and option energy.
 void Equip(bool isPlayer2, bool isFullpower) {
@@ -63,7 +70,7 @@ bool ContinuePopup::isAsking() const { return page() == Page::Continue && !decli
 void ContinuePopup::OnActivate() {
   for (const rt::Ref<rt::Button> button : {_reward_continue, _reward_gameover}) {
     button->object().active(true);
-    button->interactable = Quorm::AdmobManager::IsRewardReady();
+    button->interactable = Quorm::AdmobManager::Instance()->IsRewardReady();
   }
 }
 
@@ -156,7 +163,7 @@ void ContinuePopup::BuyContinue(bool isFullpower) {
 void ContinuePopup::AdvertContinue() {
   _reward_continue->interactable = false;
   DiaManager::AddDia(diaDisplay->require());
-  Quorm::AdmobManager::ShowRewardAd();
+  Quorm::AdmobManager::Instance()->ShowRewardAd();
 }
 
 void ContinuePopup::ClickConfirmYes() const { GemShortage::OpenShop(); }
@@ -166,8 +173,7 @@ void ContinuePopup::OnTapButtonNo() {
 }
 
 rt::Routine ContinuePopup::IEDecline() {
-  _frameInOutCotinue->FrameOutInit();
-  while (_frameInOutCotinue->frame_outflg) co_await rt::NextFrame();
+  co_await FrameInOut::SlideOut(_frameInOutCotinue);
   if (continueUI->active() && clickActNG) clickActNG();
 
   if (SaveUser::GuidReview() == 1) {
@@ -198,13 +204,14 @@ void ContinuePopup::SetResult() {
 
   if (difficulty >= 0 && difficulty < Common::DIFFICULTY_COUNT && !DIFFICULTY_NAMES[difficulty].empty())
     _difficulty->text = DIFFICULTY_NAMES[difficulty];
-  _score->text = rt::WithDigitGroups(score);
+  _score->text = WithDigitGroups(score);
   // The page is filled once more when the panel has given up its craft.
   if (craft != PlayerInfo::selectIDs::NONE) {
-    ScoreManager::Instance()->UpdateScore(difficulty, -1, static_cast<int>(craft), PlayerInfo::score(isResultOfPlayer2));
-    REPORT
+    ScoreManager::Instance()->UpdateScore(difficulty, -1, static_cast<int>(craft),
+                                          PlayerInfo::score(isResultOfPlayer2));
+    ReportFinalScore(difficulty, craft, score);
   }
-  _highscore->text = rt::WithDigitGroups(std::max(ScoreManager::Instance()->GetHighscore(difficulty), 0));
+  _highscore->text = WithDigitGroups(std::max(ScoreManager::Instance()->GetHighscore(difficulty), 0));
 
   stage_clear_reward = StageManager::GetStageClear();
   dia0 = GEMS_PER_STAGE * stage_clear_reward;
@@ -217,7 +224,7 @@ void ContinuePopup::AdvertGameover() {
   _reward_gameover->interactable = false;
   DiaManager::AddDia(ADVERT_GEMS_PER_STAGE * stage_clear_reward);
   _reward->text = std::to_string((GEMS_PER_STAGE + ADVERT_GEMS_PER_STAGE) * stage_clear_reward);
-  Quorm::AdmobManager::ShowRewardAd();
+  Quorm::AdmobManager::Instance()->ShowRewardAd();
 }
 
 void ContinuePopup::Leave(bool isRetry) {
@@ -230,8 +237,6 @@ rt::Routine ContinuePopup::IELeave(bool isRetry) {
   ScreenManager::ChangeScreen(isRetry ? ScreenData::Screen::jiki_select : ScreenData::Screen::Main);
 }
 
-void ContinuePopup::Share() const {
-  QX::SupportTools::share(rt::buildSettings().productName, rt::buildSettings().packageName);
-}
+void ContinuePopup::Share() const { QX::SupportTools::ShareThisGame(); }
 
 void ContinuePopup::OpenReview() const { ScreenManager::SetActive(false, ScreenData::Screen::Review); }

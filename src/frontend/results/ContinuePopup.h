@@ -74,8 +74,8 @@ class ContinuePopup : public rt::Component {
   bool isOpened = false;
   bool isContinue = false;
   bool isResultOfPlayer2 = false;  ///< Player 1 is not in the game.
-  int stage_clear_reward = 0;  ///< Stages cleared in this game.
-  int dia0 = 0;                ///< The gems that they pay.
+  int stage_clear_reward = 0;      ///< Stages cleared in this game.
+  int dia0 = 0;                    ///< The gems that they pay.
   Payment dia_point = Payment::NoneDue;
   ContinueChoice selector{"continue/Frame_In_Out/ButtonYes", "continue/Frame_In_Out/ButtonNo"};
   ClockStop clockStop;  ///< Held while the continue page asks.

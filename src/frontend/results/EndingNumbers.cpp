@@ -3,7 +3,9 @@
 #include "frontend/results/SceneEndingManager.h"
 #include "runtime/ui/Image.h"
 
-void EndingPlayerScoreUI::Describe(rt::Type<EndingPlayerScoreUI>& type) { RT_FIELDS(type, numberShotDonw, numberScore); }
+void EndingPlayerScoreUI::Describe(rt::Type<EndingPlayerScoreUI>& type) {
+  RT_FIELDS(type, numberShotDonw, numberScore);
+}
 RT_REGISTER(EndingPlayerScoreUI);
 
 void EndingPlayerScoreUI::SetValueShotDown(int value, const Digits::Sprites& sprites) const {
@@ -21,7 +23,9 @@ void EndingStageNumberUI::SetNumber(int value, const Digits::Sprites& sprites) c
   SceneEndingManager::SetNumberSprite(value, numbers, sprites, false, false);
 }
 
-void EndingTimeNumberUI::Describe(rt::Type<EndingTimeNumberUI>& type) { RT_FIELDS(type, numberMin, numberSec); }
+void EndingTimeNumberUI::Describe(rt::Type<EndingTimeNumberUI>& type) {
+  RT_FIELDS(type, numberMin, numberSec);
+}
 RT_REGISTER(EndingTimeNumberUI);
 
 void EndingTimeNumberUI::SetTime(float time, const Digits::Sprites& sprites) const {

@@ -37,13 +37,16 @@ shooting::AdvicePoint PresentAdvicePoint() {
 }  // namespace
 
 void GameOverUI::Describe(rt::Type<GameOverUI>& type) {
-  RT_FIELDS(type, gameOverUI, continueUI, textAdvice, moveSpeedAdvice, adviceData, buttonPause, continueCounter,
-            diaDisplay, shopConfirm);
-  RT_OPERATIONS(type, OpenUI, CloseUI, OnTapButtonYes, OnTapButtonNo, ClickConfirmYes, ClickConfirmNo, ReturnTitle);
+  RT_FIELDS(type, gameOverUI, continueUI, textAdvice, moveSpeedAdvice, adviceData, buttonPause,
+            continueCounter, diaDisplay, shopConfirm);
+  RT_OPERATIONS(type, OpenUI, CloseUI, OnTapButtonYes, OnTapButtonNo, ClickConfirmYes, ClickConfirmNo,
+                ReturnTitle);
 }
 RT_REGISTER(GameOverUI);
 
-bool GameOverUI::isAsking() const { return continueUI->activeInScene() && !isContinue && continueLimitTimer > 0; }
+bool GameOverUI::isAsking() const {
+  return continueUI->activeInScene() && !isContinue && continueLimitTimer > 0;
+}
 
 void GameOverUI::OpenUI() {
   object().active(true);

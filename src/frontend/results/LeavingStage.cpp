@@ -3,6 +3,7 @@
 #include "core/screens/GameClock.h"
 #include "core/screens/ScreenBase.h"
 #include "core/screens/ScreenManager.h"
+#include "frontend/hud/PlayerUI.h"
 #include "frontend/results/RankingManager.h"
 #include "services/ads/AdmobManager.h"
 #include "stage/gamestate/PlayerInfo.h"
@@ -12,14 +13,19 @@ namespace {
 
 constexpr double ADVERT_SECONDS = 0.4;
 
+/// The stage goes on during the break, so the last life may be lost in it.
+bool IsStoppedByGameOver() {
+  return GameClock::scale() == 0 && (PlayerUI::WaitsToContinue(false) || PlayerUI::WaitsToContinue(true));
+}
+
 }  // namespace
 
 rt::Routine LeavingStage::AdvertBreak() {
   GameClock::scale(1);
-  Quorm::AdmobManager::ShowInterstitial();
-  // Unscaled, since the stage goes on meanwhile and may stop the clock again.
-  co_await rt::UnscaledSeconds(ADVERT_SECONDS);
-  while (ScreenManager::isSceneChange()) co_await rt::NextFrame();
+  Quorm::AdmobManager::Instance()->ShowInterstitial();
+  const double end = rt::Time::now() + ADVERT_SECONDS;
+  while ((!rt::Time::HasReached(end) || ScreenManager::isSceneChange()) && !IsStoppedByGameOver())
+    co_await rt::NextFrame();
 }
 
 void LeavingStage::ResetForRetry() {
@@ -31,5 +37,6 @@ void LeavingStage::ResetForRetry() {
 
 void LeavingStage::ToRankingOrTitle() {
   GameClock::scale(1);
-  ScreenManager::ChangeScreen(RankingManager::isRanking() ? ScreenData::Screen::Ranking : ScreenData::Screen::Main);
+  ScreenManager::ChangeScreen(RankingManager::isRanking() ? ScreenData::Screen::Ranking
+                                                          : ScreenData::Screen::Main);
 }

@@ -39,8 +39,10 @@ void NameInput::CharacterSpritePair::Describe(rt::Type<CharacterSpritePair>& typ
 void NameInput::Describe(rt::Type<NameInput>& type) {
   RT_FIELDS(type, characters, charSpriteList);
   RT_OPERATIONS(type, Close, SetCurrentIndex, BackSpace);
-  type.Operation("Init", +[](NameInput& editor) { editor.Init(); });
-  type.Operation("OnInputCharacter", +[](NameInput& editor, const std::string& text) { editor.OnInputCharacter(text); });
+  type.Operation(
+      "Init", +[](NameInput& editor) { editor.Init(); });
+  type.Operation(
+      "OnInputCharacter", +[](NameInput& editor, const std::string& text) { editor.OnInputCharacter(text); });
 }
 RT_REGISTER(NameInput);
 
@@ -68,7 +70,8 @@ std::string NameInput::LettersOf(std::string_view name) {
 }
 
 std::shared_ptr<rt::Sprite> NameInput::GetCharacterSprite(char character) const {
-  const auto found = std::ranges::find(charSpriteList, std::string(1, character), &CharacterSpritePair::character);
+  const auto found =
+      std::ranges::find(charSpriteList, std::string(1, character), &CharacterSpritePair::character);
   return found == charSpriteList.end() ? nullptr : found->sprite;
 }
 

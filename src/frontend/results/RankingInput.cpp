@@ -89,7 +89,8 @@ void RankingInput::Commit(bool isPlayer2) {
   if (!FindKeywords()) return;
   RankingTable::Name ids{};
   for (int i = 0; i < REELS; ++i) {
-    if (type == SELECT::NAME_1) name_id[i] = nameSheet->GetReelID(OptionSetting::DefaultPlayerName.substr(i, 1));
+    if (type == SELECT::NAME_1)
+      name_id[i] = nameSheet->GetReelID(OptionSetting::DefaultPlayerName.substr(i, 1));
     ids[i] = nameSheet->GetNameID(name_id[i]);
   }
   ShowCursor(NO_REEL);

@@ -55,6 +55,6 @@ class RankingInput : public rt::Component {
   void DrawReels();
   void ShowCursor(int shownReel) const;
 
-  int backID = 0, spaceID = 0, endID = 0;  ///< Reel indexes.
+  int backID = 0, spaceID = 0, endID = 0;      ///< Reel indexes.
   std::array<int, REELS> name_id{99, 99, 99};  ///< The index that each reel shows.
 };

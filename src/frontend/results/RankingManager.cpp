@@ -44,7 +44,8 @@ rt::Routine RevealMarker(rt::Ref<rt::CanvasGroup> marker) {
 
 rt::Routine OpenRow(rt::Ref<RankingSheet> row) {
   const rt::Ref<rt::Animator> animator = row->object().Get<rt::Animator>();
-  if (!row->Require(animator && animator->HasState(ROW_OPEN_STATE), "the opening state", "missing")) co_return;
+  if (!row->Require(animator && animator->HasState(ROW_OPEN_STATE), "the opening state", "missing"))
+    co_return;
   animator->Play(ROW_OPEN_STATE);
   co_await rt::NextFrame();
   do {
@@ -56,8 +57,8 @@ rt::Routine OpenRow(rt::Ref<RankingSheet> row) {
 
 void RankingManager::Describe(rt::Type<RankingManager>& type) {
   type.Extends<ScreenBase>();
-  RT_FIELDS(type, sheetList, p1Selecter, p2Selecter, canvas, inColor, outColor, image, sceneObject, StartID, nameSheet,
-            multRankingCanvas, multRankingSheet, difficultyData, difficultyLabel);
+  RT_FIELDS(type, sheetList, p1Selecter, p2Selecter, canvas, inColor, outColor, image, sceneObject, StartID,
+            nameSheet, multRankingCanvas, multRankingSheet, difficultyData, difficultyLabel);
   RT_OPERATIONS(type, OnClickDifficulty, TurnPage, AndroidBack);
 }
 RT_REGISTER(RankingManager);
@@ -67,7 +68,8 @@ void RankingManager::OnCreate() {
   ScreenBase::OnCreate();
   callID = StartID = std::max(0, std::min(StartID, static_cast<int>(sceneObject.size()) - 1));
   for (const rt::Ref<rt::Object> background : sceneObject) {
-    if (const rt::Ref<RankingAnim> anim = background->Get<RankingAnim>()) anim->EndAction = [this] { CallEnd(); };
+    if (const rt::Ref<RankingAnim> anim = background->Get<RankingAnim>())
+      anim->EndAction = [this] { CallEnd(); };
     background->active(false);
   }
 }
@@ -119,7 +121,8 @@ bool RankingManager::CheckRankingInsert(int score, int difficulty) {
   return table && table->PlaceFor(score) != Ranking::NO_PLACE;
 }
 
-void RankingManager::Enter(NewEntry& latest, int difficulty, int score, Craft jiki, int stage, std::span<const int> ids) {
+void RankingManager::Enter(NewEntry& latest, int difficulty, int score, Craft jiki, int stage,
+                           std::span<const int> ids) {
   Ranking* table = TableOf(difficulty);
   if (!table) return;
   const int place = table->UpdateRanking(score, static_cast<int>(jiki), PlayerInfo::stageAround, stage, ids);
@@ -127,15 +130,18 @@ void RankingManager::Enter(NewEntry& latest, int difficulty, int score, Craft ji
   Save();
 }
 
-void RankingManager::UpdateRankingDataP1(int difficulty, int score, Craft jiki, int stage, std::span<const int> ids) {
+void RankingManager::UpdateRankingDataP1(int difficulty, int score, Craft jiki, int stage,
+                                         std::span<const int> ids) {
   if (_instance) Enter(_instance->p1, difficulty, score, jiki, stage, ids);
 }
 
-void RankingManager::UpdateRankingDataP2(int difficulty, int score, Craft jiki, int stage, std::span<const int> ids) {
+void RankingManager::UpdateRankingDataP2(int difficulty, int score, Craft jiki, int stage,
+                                         std::span<const int> ids) {
   if (_instance) Enter(_instance->p2, difficulty, score, jiki, stage, ids);
 }
 
-void RankingManager::UpdateRankingDataP1(int difficulty, int score, Craft jiki, int stage, std::string_view name) {
+void RankingManager::UpdateRankingDataP1(int difficulty, int score, Craft jiki, int stage,
+                                         std::string_view name) {
   if (_instance && _instance->Require(_instance->nameSheet != nullptr, "nameSheet"))
     UpdateRankingDataP1(difficulty, score, jiki, stage, _instance->IdsOf(name));
 }
@@ -145,7 +151,8 @@ RankingManager::Ranking::Name RankingManager::IdsOf(std::string_view name) const
   Ranking::Name ids{};
   for (size_t i = 0; i < ids.size(); ++i) {
     const bool isBlank = i >= letters.size() || letters[i] == ' ';
-    const std::string_view find = isBlank ? Scriptableobject_NameSheet::SPACE : std::string_view(&letters[i], 1);
+    const std::string_view find =
+        isBlank ? Scriptableobject_NameSheet::SPACE : std::string_view(&letters[i], 1);
     ids[i] = nameSheet->GetNameID(nameSheet->GetReelID(find));
   }
   return ids;
@@ -155,16 +162,20 @@ bool RankingManager::EnterUnderStoredName(bool isPlayer2) {
   const int score = PlayerInfo::score(isPlayer2);
   if (!CheckRankingInsert(score, PlayerInfo::difficulty())) return false;
   const rt::Ref<OptionSetting> options = OptionSetting::Instance();
-  UpdateRankingDataP1(PlayerInfo::difficulty(), score, PlayerInfo::playChara(isPlayer2), PlayerUI::stageReached(),
+  UpdateRankingDataP1(PlayerInfo::difficulty(), score, PlayerInfo::playChara(isPlayer2),
+                      PlayerUI::stageReached(),
                       options ? options->PlayerName : OptionSetting::DefaultPlayerName);
   return true;
 }
 
-bool RankingManager::isRanking() { return _instance && std::min(_instance->p1.rank, _instance->p2.rank) <= maxRank; }
+bool RankingManager::isRanking() {
+  return _instance && std::min(_instance->p1.rank, _instance->p2.rank) <= maxRank;
+}
 
 void RankingManager::Fill(const std::vector<rt::Ref<RankingSheet>>& rows) const {
   Ranking* table = TableOf(viewRanking);
-  for (size_t i = 0; table && i < std::min<size_t>(rows.size(), maxRank); ++i) rows[i]->Set(table->rankingData[i]);
+  for (size_t i = 0; table && i < std::min<size_t>(rows.size(), maxRank); ++i)
+    rows[i]->Set(table->rankingData[i]);
 }
 
 // The ranking screen

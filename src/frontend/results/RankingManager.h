@@ -96,7 +96,8 @@ class RankingManager : public ScreenBase {
 
   /// Null without a manager, before its first frame, and for a difficulty that does not exist.
   static Ranking* TableOf(int difficulty);
-  static void Enter(NewEntry& latest, int difficulty, int score, Craft jiki, int stage, std::span<const int> ids);
+  static void Enter(NewEntry& latest, int difficulty, int score, Craft jiki, int stage,
+                    std::span<const int> ids);
   Ranking::Name IdsOf(std::string_view name) const;
   void MakeDefaultTables();
   static void Save();

@@ -32,7 +32,8 @@ void RankingSheet::Set(RankingTable::RankingData& entry) const {
   int stage = entry.stage;
   stageNumber->sprite = nameSheet->GetNameSplite(stage, true);
 
-  int rest = entry.score > LARGEST_OF_EIGHT_DIGITS ? Common::DAT_SCORE_COUNTER_STOP : std::max(entry.score, 0);
+  int rest =
+      entry.score > LARGEST_OF_EIGHT_DIGITS ? Common::DAT_SCORE_COUNTER_STOP : std::max(entry.score, 0);
   for (auto digit = score.rbegin(); digit != score.rend(); ++digit, rest /= 10)
     (*digit)->sprite = nameSheet->GetNameSplite(static_cast<char>('0' + rest % 10));
 }

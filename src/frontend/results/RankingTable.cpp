@@ -15,7 +15,12 @@ constexpr int DEFAULT_SCORE_STEP = 1000;
 
 RankingTable::RankingData RankingTable::RankingData::DefaultAt(int place) {
   // RVK in the comanche.
-  return {.name_1 = 27, .name_2 = 31, .name_3 = 20, .jiki = 2, .around = 1, .stage = 1,
+  return {.name_1 = 27,
+          .name_2 = 31,
+          .name_3 = 20,
+          .jiki = 2,
+          .around = 1,
+          .stage = 1,
           .score = (PLACES - place) * DEFAULT_SCORE_STEP};
 }
 
@@ -30,9 +35,10 @@ std::optional<RankingTable::RankingData> RankingTable::RankingData::Parse(std::s
     value = number.value_or(0);
     return number.has_value();
   };
-  const bool isWhole = read(ids, 0, entry.name_1) && read(ids, 1, entry.name_2) && read(ids, 2, entry.name_3) &&
-                       read(fields, 1, entry.jiki) && read(fields, 2, entry.around) &&
-                       read(fields, 3, entry.stage) && read(fields, 4, entry.score);
+  const bool isWhole = read(ids, 0, entry.name_1) && read(ids, 1, entry.name_2) &&
+                       read(ids, 2, entry.name_3) && read(fields, 1, entry.jiki) &&
+                       read(fields, 2, entry.around) && read(fields, 3, entry.stage) &&
+                       read(fields, 4, entry.score);
   return isWhole ? std::optional(entry) : std::nullopt;
 }
 

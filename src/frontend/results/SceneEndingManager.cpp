@@ -53,7 +53,8 @@ void MakeStill(const rt::Object& model) {
       rt::Search::All);
 }
 
-void ShowRecord(const EndingPlayerScoreUI& panel, const shooting::SCORE* record, const Digits::Sprites& digits) {
+void ShowRecord(const EndingPlayerScoreUI& panel, const shooting::SCORE* record,
+                const Digits::Sprites& digits) {
   panel.isView(record != nullptr);
   if (!record) return;
   panel.SetValueShotDown(record->shotDown, digits);
@@ -75,8 +76,8 @@ void StartNextLoop() {
 
 void SceneEndingManager::Describe(rt::Type<SceneEndingManager>& type) {
   type.Extends<ScreenBase>();
-  RT_FIELDS(type, modelParent, uiMain, thankYou, theEnd, gameOver, uiP1, uiP2, uiStage, uiTime, fadeUI, fadeModel,
-            numberSpriteScore, numberSpriteStage, p1_ranking, p2_ranking);
+  RT_FIELDS(type, modelParent, uiMain, thankYou, theEnd, gameOver, uiP1, uiP2, uiStage, uiTime, fadeUI,
+            fadeModel, numberSpriteScore, numberSpriteStage, p1_ranking, p2_ranking);
 }
 RT_REGISTER(SceneEndingManager);
 

@@ -46,7 +46,9 @@ class Scriptableobject_NameSheet : public rt::Asset {
   std::shared_ptr<rt::Sprite> GetNameSpliteReel(int& index, bool isWarp) const;
   std::shared_ptr<rt::Sprite> GetNameSplite(int& id, bool isWarp);
   std::shared_ptr<rt::Sprite> GetNameSplite(std::string_view text);
-  std::shared_ptr<rt::Sprite> GetNameSplite(char character) { return GetNameSplite(std::string_view(&character, 1)); }
+  std::shared_ptr<rt::Sprite> GetNameSplite(char character) {
+    return GetNameSplite(std::string_view(&character, 1));
+  }
 
  private:
   void BuildMaps();
