@@ -20,9 +20,9 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
 #include "services/ads/AdmobManager.h"
-#include "services/gameservices/ScoreReport.h"
 #include "services/support/SupportTools.h"
 #include "stage/craft/ObjectPlayer.h"
+#include "stage/gamestate/Achievements.h"
 #include "stage/timeline/StageManager.h"
 
 namespace {
@@ -209,7 +209,8 @@ void ContinuePopup::SetResult() {
   if (craft != PlayerInfo::selectIDs::NONE) {
     ScoreManager::Instance()->UpdateScore(difficulty, -1, static_cast<int>(craft),
                                           PlayerInfo::score(isResultOfPlayer2));
-    ReportFinalScore(difficulty, craft, score);
+    Achievements::ReportLeaderboard(difficulty, score);
+    Achievements::Report(Achievements::ForScore(craft, score));
   }
   _highscore->text = WithDigitGroups(std::max(ScoreManager::Instance()->GetHighscore(difficulty), 0));
 

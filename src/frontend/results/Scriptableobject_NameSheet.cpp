@@ -23,7 +23,7 @@ void Scriptableobject_NameSheet::Describe(rt::Type<Scriptableobject_NameSheet>& 
 }
 RT_REGISTER(Scriptableobject_NameSheet);
 
-void Scriptableobject_NameSheet::BuildMaps() {
+void Scriptableobject_NameSheet::BuildMaps() const {
   if (!iDicList.empty()) return;
   for (size_t index = 0; index < dataList.size(); ++index) {
     const Data& entry = dataList[index];
@@ -34,7 +34,7 @@ void Scriptableobject_NameSheet::BuildMaps() {
   }
 }
 
-const Scriptableobject_NameSheet::Data* Scriptableobject_NameSheet::EntryOf(std::string_view text) {
+const Scriptableobject_NameSheet::Data* Scriptableobject_NameSheet::EntryOf(std::string_view text) const {
   BuildMaps();
   const auto found = sDicList.find(text);
   return found == sDicList.end() ? nullptr : &dataList[found->second];
@@ -49,7 +49,7 @@ int Scriptableobject_NameSheet::GetNameID(int index) const {
   return dataList.empty() ? 0 : dataList[std::clamp(index, 0, static_cast<int>(dataList.size()) - 1)].name;
 }
 
-int Scriptableobject_NameSheet::GetNameID(char character) {
+int Scriptableobject_NameSheet::GetNameID(char character) const {
   const Data* entry = EntryOf({&character, 1});
   return entry ? entry->name : 0;
 }

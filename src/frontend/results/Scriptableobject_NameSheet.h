@@ -32,15 +32,15 @@ class Scriptableobject_NameSheet : public rt::Asset {
   static void Describe(rt::Type<Scriptableobject_NameSheet>& type);
 
   std::vector<Data> dataList;
-  int iMinNumber = 0;  ///< The smallest and the largest id, once the sheet has been used.
-  int iMaxNumber = 0;
+  mutable int iMinNumber = 0;  ///< The smallest and the largest id, once the sheet has been used.
+  mutable int iMaxNumber = 0;
 
   /// Ignores letter case. The length of the list when there is no such entry.
   int GetReelID(std::string_view find) const;
   /// Of the entry nearest to the reel index.
   int GetNameID(int index) const;
   /// 0 when there is no such entry.
-  int GetNameID(char character);
+  int GetNameID(char character) const;
 
   // An index or id out of range is wrapped or held at the end, and written back. None for a missing entry.
   std::shared_ptr<rt::Sprite> GetNameSpliteReel(int& index, bool isWarp) const;
@@ -51,10 +51,10 @@ class Scriptableobject_NameSheet : public rt::Asset {
   }
 
  private:
-  void BuildMaps();
-  const Data* EntryOf(std::string_view text);
+  void BuildMaps() const;
+  const Data* EntryOf(std::string_view text) const;
 
-  // Both lead to reel indexes.
-  std::map<int, size_t> iDicList;
-  std::map<std::string, size_t, std::less<>> sDicList;
+  // Built on first use. Both lead to reel indexes.
+  mutable std::map<int, size_t> iDicList;
+  mutable std::map<std::string, size_t, std::less<>> sDicList;
 };
