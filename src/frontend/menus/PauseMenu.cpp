@@ -30,10 +30,11 @@ constexpr std::array INPUT_TYPES{InputType::TypeC, InputType::TypeA, InputType::
 
 /// Player 1 keeps the craft, and so does a player 2 who flies alone.
 void ResetKeepingCraft() {
-  const bool isPlayer2 = PlayerInfo::playChara_p1() == PlayerInfo::selectIDs::NONE;
-  const PlayerInfo::selectIDs craft = PlayerInfo::playChara(isPlayer2);
+  const PlayerInfo::selectIDs first = PlayerInfo::playChara_p1();
+  const PlayerInfo::selectIDs second = PlayerInfo::playChara_p2();
   LeavingStage::ResetForRetry();
-  PlayerInfo::playChara(isPlayer2, craft);
+  PlayerInfo::playChara_p1(first);
+  if (first == PlayerInfo::selectIDs::NONE) PlayerInfo::playChara_p2(second);
 }
 
 }  // namespace
