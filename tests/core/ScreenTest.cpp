@@ -5,10 +5,13 @@
 #include "core/data/Scriptableobject_Screen.h"
 #include "core/devtools/Debugger.h"
 #include "core/input/InputUpdater.h"
+#include "core/save/ContinueDiaDisplay.h"
 #include "core/save/SaveUser.h"
 #include "core/screens/AndroidBackManager.h"
 #include "core/screens/ScreenBase.h"
 #include "core/screens/ScreenManager.h"
+#include "frontend/dialogs/ConfirmManager.h"
+#include "frontend/hud/PlayerUI.h"
 #include "runtime/host/Device.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Canvas.h"
@@ -65,6 +68,16 @@ TEST_F(StartUpTest, InKoreaTheTitleWaitsForTheAgreement) {
   Quorm::AgreeManager::Instance()->CdnDataSave();
   EXPECT_TRUE(ScreenManager::Instance->start_end_flg);
   EXPECT_FALSE(ScreenManager::GetActive(302));
+}
+
+TEST_F(StartUpTest, ContinuesGetDearerUpToTheLastStep) {
+  rt::Scenes::LoadNow("Empty", rt::Scenes::Mode::Single);
+  ASSERT_TRUE(StepUntil([] { return ScreenManager::Instance->start_end_flg; }));
+  const ContinueDiaDisplay prices;
+  PlayerInfo::entrydifficulty(4);
+  EXPECT_EQ(std::pair(prices.require(), prices.fullpower()), std::pair(70, 140));
+  PlayerUI::Instance->continueCount = 25;
+  EXPECT_EQ(std::pair(prices.require(), prices.fullpower()), std::pair(500, 1000));
 }
 
 /// The real splash and cover, over screens that only note what they are told.
@@ -157,6 +170,18 @@ TEST_F(ScreenTest, TheBackKeyGoesToTheTopScreenExceptDuringAFadeIn) {
   EXPECT_THAT(pressBack(), ElementsAre("Back 2"));
   ScreenManager::CallFadeIn(1);
   EXPECT_THAT(pressBack(), IsEmpty());
+}
+
+TEST_F(ScreenTest, ADialogTakesTheBackKeyBeforeTheScreenBelow) {
+  rt::Scenes::LoadNow("Confirm", rt::Scenes::Mode::Additive);
+  Step();
+  ConfirmManager::Instance->Display("Sure?", [] {});
+  Step();
+  platform.input.Press(rt::Key::Escape);
+  platform.input.Press(rt::Key::A);
+  Step(2);
+  EXPECT_FALSE(ConfirmManager::Instance->getActive());
+  EXPECT_THAT(TakeCalls(), ElementsAre("Back 2"));
 }
 
 TEST_F(ScreenTest, OnlyAForcedFadeInterruptsAFadeIn) {
