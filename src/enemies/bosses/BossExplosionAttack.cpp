@@ -32,7 +32,7 @@ rt::Routine BossExplosionAttack::IEPlayExplosionAttack() {
   co_await rt::Seconds(WARNING);
   for (int ring = 0, rings = shotList.current(); ring < rings; ++ring) {
     if (ring > 0) co_await rt::Seconds(BETWEEN_RINGS);
-    FireRing(rotate * static_cast<float>(ring));
+    FireRing(std::max(rotate * static_cast<float>(ring), -360.0F));
   }
   co_await rt::Seconds(AFTER_RINGS);
 }

@@ -10,6 +10,7 @@
 #include "enemies/turrets/BossOptionUnitManager.h"
 #include "enemies/turrets/BossTurret.h"
 #include "runtime/animation/Animator.h"
+#include "runtime/physics/Collider.h"
 #include "stage/timeline/StageManager.h"
 
 namespace {
@@ -95,6 +96,16 @@ TEST_F(BossTest, EveryKindEntersFightsFallsPaysAndMovesTheStageOn) {
       EXPECT_FALSE(Find("Hull").active());
     }
   }
+}
+
+TEST_F(BossTest, AMidBossStartsItsOwnFight) {
+  Place("Common", "Animator: {controller: {states: {entry: {events: {1: AnimatorCallEndEntryMBoss}}}}}");
+  boss().CallEntry();
+  Step(30);
+  EXPECT_FALSE(Find<rt::Collider>("Boss").enabled());
+  Step(40);
+  EXPECT_TRUE(Find<rt::Collider>("Boss").enabled());
+  EXPECT_EQ(state(), "move");
 }
 
 TEST_F(BossTest, MixedLifeFollowsThePartsThroughTheirRevival) {
