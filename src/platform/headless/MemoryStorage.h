@@ -17,6 +17,7 @@ class MemoryStorage : public rt::StoragePort {
   std::optional<std::string> Read(std::string_view name) override;
   bool Write(std::string_view name, std::string_view bytes) override;
   bool Rename(std::string_view from, std::string_view to) override;
+  bool Remove(std::string_view name) override { return !isReadOnly && files.erase(std::string(name)) > 0; }
   std::shared_ptr<rt::StoragePort> OpenFolder(std::string_view name) override;
 };
 

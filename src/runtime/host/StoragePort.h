@@ -19,6 +19,7 @@ class StoragePort {
   /// Replaces the file so that a crash at any moment leaves the old or the new one, whole.
   virtual bool Write(std::string_view name, std::string_view bytes) = 0;
   virtual bool Rename(std::string_view from, std::string_view to) = 0;
+  virtual bool Remove(std::string_view name) = 0;
   /// A folder within this one, which is made if it is missing. None for a name that is not plain.
   virtual std::shared_ptr<StoragePort> OpenFolder(std::string_view name) = 0;
 

@@ -20,6 +20,12 @@ std::int64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count
   return value;
 }
 
+std::int64_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+  std::int64_t value = 0;
+  for (std::size_t i = at + count; i-- > at;) value = value << 8 | BigEndian(bytes, i, 1);
+  return value;
+}
+
 struct Size {
   std::int64_t width = 0;
   std::int64_t height = 0;
@@ -44,9 +50,28 @@ Size JpegSize(std::string_view bytes) {
   return {};
 }
 
+/// The first chunk of a WebP file is lossy, lossless or extended, and each kind packs the size its own way.
+Size WebpSize(std::string_view bytes) {
+  constexpr std::size_t LENGTH_AT = 4;
+  constexpr std::size_t FORM_AT = 8;
+  constexpr std::int64_t SIDE_MASK = 0x3FFF;
+  if (std::ssize(bytes) - std::int64_t{FORM_AT} < LittleEndian(bytes, LENGTH_AT, 4)) return {};
+  const std::string_view form = bytes.substr(FORM_AT);
+  if (form.starts_with("WEBPVP8X")) return {LittleEndian(bytes, 24, 3) + 1, LittleEndian(bytes, 27, 3) + 1};
+  if (form.starts_with("WEBPVP8 ")) {
+    return {LittleEndian(bytes, 26, 2) & SIDE_MASK, LittleEndian(bytes, 28, 2) & SIDE_MASK};
+  }
+  if (!form.starts_with("WEBPVP8L")) return {};
+  const std::int64_t sides = LittleEndian(bytes, 21, 4);
+  return {(sides & SIDE_MASK) + 1, (sides >> 14 & SIDE_MASK) + 1};
+}
+
+/// No size for a file that is cut off before its closing mark.
 Size ImageSize(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return PngSize(bytes);
-  if (bytes.starts_with("\xFF\xD8")) return JpegSize(bytes);
+  const auto isClosedBy = [&](std::string_view mark) { return bytes.rfind(mark) != std::string_view::npos; };
+  if (bytes.starts_with("\x89PNG\r\n\x1A\n") && isClosedBy("IEND")) return PngSize(bytes);
+  if (bytes.starts_with("\xFF\xD8") && isClosedBy("\xFF\xD9")) return JpegSize(bytes);
+  if (bytes.starts_with("RIFF")) return WebpSize(bytes);
   return {};
 }
 

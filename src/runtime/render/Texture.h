@@ -12,7 +12,7 @@
 
 namespace rt {
 
-/// A picture: a PNG or JPEG file, which only the graphics device decodes, or pixels written by code.
+/// A picture: a PNG, JPEG or WebP file, which only the graphics device decodes, or pixels written by code.
 /// Rows run from the top down, and uv (0, 0) is the top left corner.
 class Texture : public Asset {
  public:
@@ -24,7 +24,7 @@ class Texture : public Asset {
   /// A transparent picture to be filled through `EditPixels`.
   static std::shared_ptr<Texture> Blank(int width, int height, Format format = Format::Rgba);
 
-  /// The picture in the bytes of a PNG or JPEG file; none when they are neither, or it is absurdly large.
+  /// The picture in the bytes of such a file; none when they are no picture, cut off or absurdly large.
   static std::shared_ptr<Texture> FromFileBytes(std::string bytes);
 
   /// The resource `path`.png.

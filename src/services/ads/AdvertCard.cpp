@@ -1,0 +1,18 @@
+#include "services/ads/AdvertCard.h"
+
+#include "core/screens/Overlays.h"
+
+void AdvertCard::Describe(rt::Type<AdvertCard>& type) { RT_OPERATIONS(type, Dismiss); }
+RT_REGISTER(AdvertCard);
+
+void AdvertCard::OnCreate() {
+  shown = *this;
+  clockStop.Hold();
+  Overlays::Open(object(), Overlays::Layer::Options, [this] { Dismiss(); });
+}
+
+void AdvertCard::Dismiss() {
+  clockStop.Release();
+  Overlays::Close(object());
+  object().Destroy();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/screens/ScreenBase.h"
+
+namespace rt {
+class Camera;
+}
+
+/// The game service's screen: signing in and out, achievements and the leaderboard.
+class GoogleplayserviceSceneManager : public ScreenBase {
+ public:
+  enum class Request { None = -1, Achievements, Leaderboard };
+
+  static void Describe(rt::Type<GoogleplayserviceSceneManager>& type);
+
+  rt::Ref<rt::Object> _signin;
+  rt::Ref<rt::Object> _signout;
+  rt::Ref<rt::Camera> _camera;       ///< Optional.
+  Request _clicked = Request::None;  ///< What opens as soon as the player is signed in.
+
+  void Close() override { SetActive(true); }
+  void AndroidBack() override { Close(); }
+
+  void OnClickSignin();
+  void OnClickSignout();
+  void OnClickAchievement() { Remember(Request::Achievements); }
+  void OnClickLeaderboard() { Remember(Request::Leaderboard); }
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  void CheckLogin() const;
+  void Remember(Request request);
+};
