@@ -3,6 +3,7 @@
 #include "core/screens/ScreenManager.h"
 #include "frontend/dialogs/ConfirmManager.h"
 #include "runtime/input/Input.h"
+#include "services/ads/AdvertCard.h"
 
 RT_REGISTER(AndroidBackManager);
 
@@ -33,6 +34,7 @@ void AndroidBackManager::OnFrame() {
 }
 
 void AndroidBackManager::HandOnKey() const {
+  if (AdvertCard::shown) return AdvertCard::shown->Dismiss();
   if (mDisplayViews.empty()) return;
   const int top = mDisplayViews.back();
   const rt::Ref<ConfirmManager> dialog = ConfirmManager::Instance;

@@ -89,7 +89,9 @@ bool DiskStorage::Rename(std::string_view from, std::string_view to) {
   return IsPlainName(from) && IsPlainName(to) && std::rename(PathOf(from).c_str(), PathOf(to).c_str()) == 0;
 }
 
-bool DiskStorage::Remove(std::string_view name) { return IsPlainName(name) && ::unlink(PathOf(name).c_str()) == 0; }
+bool DiskStorage::Remove(std::string_view name) {
+  return IsPlainName(name) && ::unlink(PathOf(name).c_str()) == 0;
+}
 
 std::shared_ptr<rt::StoragePort> DiskStorage::OpenFolder(std::string_view name) {
   if (!IsPlainName(name)) return nullptr;

@@ -16,8 +16,10 @@ using ClientValue = decltype(rt::AnalyticsParameter::value);
 ClientValue ForClient(std::int32_t value) { return std::to_string(value); }
 ClientValue ForClient(const auto& value) { return value; }
 
-FirebaseManager::Parameters GemParameters(int value, const char* placement, const char* lastName, const char* lastValue) {
-  return {{"virtual_currency_name", "dia"}, {"value", value}, {"placement", placement}, {lastName, lastValue}};
+FirebaseManager::Parameters GemParameters(int value, const char* placement, const char* lastName,
+                                          const char* lastValue) {
+  return {
+      {"virtual_currency_name", "dia"}, {"value", value}, {"placement", placement}, {lastName, lastValue}};
 }
 
 }  // namespace

@@ -44,10 +44,11 @@ bool Read(const rt::Json& object, std::string_view key, std::vector<Package>& ga
 bool Read(const rt::Json& json, JsonClass& list) {
   if (const rt::Json* rate = Given(json, "RATE")) list.RATE = rt::ParseInt(rate->text);
   return Read(json, "DENY_APPID", list.DENY_APPID) && Read(json, "BG_IMG_URL_ROW", list.BG_IMG_URL_ROW) &&
-         Read(json, "BG_IMG_URL_COL", list.BG_IMG_URL_COL) && Read(json, "GOTIT_IMG_URL", list.GOTIT_IMG_URL) &&
-         Read(json, "ICONBACK_IMG_URL", list.ICONBACK_IMG_URL) && Read(json, "MORE_IMG_URL", list.MORE_IMG_URL) &&
-         Read(json, "START_IMG_URL", list.START_IMG_URL) && Read(json, "X_IMG_URL", list.X_IMG_URL) &&
-         Read(json, "PACKAGE", list.PACKAGE);
+         Read(json, "BG_IMG_URL_COL", list.BG_IMG_URL_COL) &&
+         Read(json, "GOTIT_IMG_URL", list.GOTIT_IMG_URL) &&
+         Read(json, "ICONBACK_IMG_URL", list.ICONBACK_IMG_URL) &&
+         Read(json, "MORE_IMG_URL", list.MORE_IMG_URL) && Read(json, "START_IMG_URL", list.START_IMG_URL) &&
+         Read(json, "X_IMG_URL", list.X_IMG_URL) && Read(json, "PACKAGE", list.PACKAGE);
 }
 
 }  // namespace

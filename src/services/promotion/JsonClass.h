@@ -37,5 +37,6 @@ struct JsonClass {
   std::vector<Package> PACKAGE;
 };
 
-/// The JSON object in a reply of the content server; none for anything else, or one that would hold up a frame.
+/// The JSON object in a reply of the content server; none for anything else, or one that would hold up a
+/// frame.
 std::optional<rt::Json> ParseServerObject(std::string_view text);

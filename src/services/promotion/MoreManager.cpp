@@ -96,8 +96,9 @@ void MoreManager::NativeMoreSet(std::string_view text) {
               fields[Identifier], fields[Country], fields[Address], rt::ParseInt(fields[PushStart]) == 1);
 }
 
-void MoreManager::connect_cdn(TARV_OS os, TARV_IMGTYPE imageType, TARV_SCREEN screen, std::string_view package,
-                              std::string_view country, std::string_view /*address*/, bool pushStart) {
+void MoreManager::connect_cdn(TARV_OS os, TARV_IMGTYPE imageType, TARV_SCREEN screen,
+                              std::string_view package, std::string_view country,
+                              std::string_view /*address*/, bool pushStart) {
   StopRoutines();  // A reply to an earlier connection would be counted towards this one.
   m_bPushStart = pushStart;
   m_bDownloadDone = false;
@@ -113,7 +114,8 @@ void MoreManager::connect_cdn(TARV_OS os, TARV_IMGTYPE imageType, TARV_SCREEN sc
   m_strCountry = country == NONE ? "" : country;
   m_strImgFormat = imageType == TARV_IMGTYPE::_png ? ".png" : ".webp";
   m_strInfo = package;
-  Start(Fetch(rt::buildSettings().contentServer + MORE_MAIN_URL, std::bind_front(&MoreManager::ReadMainList, this)));
+  Start(Fetch(rt::buildSettings().contentServer + MORE_MAIN_URL,
+              std::bind_front(&MoreManager::ReadMainList, this)));
 }
 
 rt::Routine MoreManager::Fetch(std::string address, Receiver receiver) {
@@ -154,7 +156,8 @@ void MoreManager::ReadMainList(std::string_view text) {
 void MoreManager::ReadCategoryList(std::string_view text) {
   const std::optional<JsonClass> list = JsonClass::Parse(text);
   if (!list) return LogParseFailure();
-  if (!IsBlank(list->DENY_APPID) && std::ranges::count(rt::Split(list->DENY_APPID, '|'), m_strInfo) > 0) return;
+  if (!IsBlank(list->DENY_APPID) && std::ranges::count(rt::Split(list->DENY_APPID, '|'), m_strInfo) > 0)
+    return;
   if (!list->RATE) return LogParseFailure();
   m_nViewRate = *list->RATE;
   if (!GatherExtras(*list)) return;
@@ -171,8 +174,9 @@ void MoreManager::ReadCategoryList(std::string_view text) {
 }
 
 bool MoreManager::GatherExtras(const JsonClass& list) {
-  const std::array<std::string, EXTRA_COUNT> stems{list.BG_IMG_URL_ROW, list.GOTIT_IMG_URL, list.ICONBACK_IMG_URL,
-                                                   list.MORE_IMG_URL,   list.START_IMG_URL, list.X_IMG_URL};
+  const std::array<std::string, EXTRA_COUNT> stems{list.BG_IMG_URL_ROW,   list.GOTIT_IMG_URL,
+                                                   list.ICONBACK_IMG_URL, list.MORE_IMG_URL,
+                                                   list.START_IMG_URL,    list.X_IMG_URL};
   for (int slot = 0; slot < EXTRA_COUNT; ++slot) {
     if (stems[slot].empty()) return false;
     const std::string address = stems[slot] + m_strImgFormat;
@@ -219,7 +223,8 @@ void MoreManager::NoteIcons(const std::string& address, const std::string& file)
 }
 
 void MoreManager::package_install_check() {
-  const bool hasAllIcons = m_nDownloadIconCnt >= ICON_COUNT && m_nDownloadIconCnt == std::ssize(m_IconinfoVector);
+  const bool hasAllIcons =
+      m_nDownloadIconCnt >= ICON_COUNT && m_nDownloadIconCnt == std::ssize(m_IconinfoVector);
   if (!hasAllIcons || m_nDownloadEtcCnt < EXTRA_COUNT) return;
 
   for (etcInfo& extra : g_etcInfo) {

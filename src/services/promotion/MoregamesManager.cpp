@@ -23,7 +23,9 @@ constexpr double PANEL_LINGER_SECONDS = 0.4;
 constexpr double LIST_SETTLE_SECONDS = 2;
 
 /// A warning only: being offline is no fault of the game's.
-void LogFailure(std::string_view address, std::string_view error) { rt::LogWarning("{}: {}", address, error); }
+void LogFailure(std::string_view address, std::string_view error) {
+  rt::LogWarning("{}: {}", address, error);
+}
 
 }  // namespace
 
@@ -61,7 +63,9 @@ std::vector<Package> MoregamesManager::ShuffleArray(std::vector<Package> array) 
 }
 
 void MoregamesManager::OnFirstFrame() {
-  if (!Require(bool(mLoadingPanel), "mLoadingPanel") || !Require(bool(mLoadingIndicator), "mLoadingIndicator")) return;
+  if (!Require(bool(mLoadingPanel), "mLoadingPanel") ||
+      !Require(bool(mLoadingIndicator), "mLoadingIndicator"))
+    return;
   if (url.empty()) url = rt::buildSettings().contentServer + LIST_PATH;
   Start(GetDatas());
   mLoadingPanel->active(true);
@@ -118,7 +122,8 @@ rt::Routine MoregamesManager::Download(std::string address, Images targets) {
   ++mStartedCoroutine;
   while (!request->done()) co_await rt::NextFrame();
 
-  const auto picture = request->failed() ? nullptr : rt::Sprite::From(rt::Texture::FromFileBytes(request->body()));
+  const auto picture =
+      request->failed() ? nullptr : rt::Sprite::From(rt::Texture::FromFileBytes(request->body()));
   if (!picture) {
     LogFailure(address, request->failed() ? request->error() : "not a picture");
     co_return;

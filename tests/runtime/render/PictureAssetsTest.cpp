@@ -73,11 +73,15 @@ TEST_F(PictureAssetsTest, ATextureKnowsItsSizeFromTheHeadOfItsFile) {
     std::string bytes;
     int width, height;
   } cases[] = {
-      {png + "\0\0\x01\x02\0\0\0\x40"s, 258, 64},
-      {"\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC2\0\x11\x08\0\x30\x01\0"s, 256, 48},
-      {png + "\xFF\xFF\xFF\xFF\0\0\0\x40"s, 0, 0},
+      {png + "\0\0\x01\x02\0\0\0\x40IEND"s, 258, 64},
+      {png + "\0\0\x01\x02\0\0\0\x40"s, 0, 0},
+      {"RIFF\x11\0\0\0WEBPVP8L\5\0\0\0/\x01\xC1\x0F\0"s, 258, 64},
+      {"RIFF\x40\0\0\0WEBPVP8L\5\0\0\0/\x01\xC1\x0F\0"s, 0, 0},
+      {"RIFF", 0, 0},
+      {"\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC2\0\x11\x08\0\x30\x01\0\xFF\xD9"s, 256, 48},
+      {png + "\xFF\xFF\xFF\xFF\0\0\0\x40IEND"s, 0, 0},
       {png, 0, 0},
-      {"\xFF\xD8\xFF\xE0\xFF\xFF"s, 0, 0},
+      {"\xFF\xD8\xFF\xE0\xFF\xFF\xFF\xD9"s, 0, 0},
       {"<html>", 0, 0},
   };
   for (const auto& [bytes, width, height] : cases) {
