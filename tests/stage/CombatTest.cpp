@@ -16,7 +16,8 @@ class CombatTest : public StageTest {
   /// A special shot of that template, at 60 units a second unless told otherwise.
   shooting::SHOT Special(std::string_view yaml, float speed = 60) {
     AddDocument("Special", yaml);
-    return {.commons = {.prefab = rt::Resources::LoadTemplate("Special"), .power = 1}, .speed = {.speedMax = speed}};
+    return {.commons = {.prefab = rt::Resources::LoadTemplate("Special"), .power = 1},
+            .speed = {.speedMax = speed}};
   }
 };
 
@@ -48,7 +49,8 @@ TEST_F(CombatTest, AHitOutsideThePlayAreaFlashesOnlyThatCharacterAndCostsNoLife)
   EXPECT_EQ(bystander.Get<rt::MeshRenderer>()->material()->color(), ObjectCharacter::meshColorDefault);
 
   for (const char* marker : {"{ObjectDamageMaster: {}}", "{position: [0, -10], ObjectDamagePointer: {}}"}) {
-    auto& marked = *Place(fmt::format("{{extends: Range/RangeTarget, children: {{M: {}}}}}", marker), {0, 50}).Get<ObjectCharacter>();
+    auto& marked = *Place(fmt::format("{{extends: Range/RangeTarget, children: {{M: {}}}}}", marker), {0, 50})
+                        .Get<ObjectCharacter>();
     marked.HitShot(5, ShotParent::Player1);
     EXPECT_EQ(marked.life, 995) << marker;
   }
@@ -114,7 +116,8 @@ TEST_F(CombatTest, AShotFliesByItsRecord) {
       {"swinging", {.speedMax = 60}, {.swingTime = 1, .shotAngleSwing = 180}, false, {-18.6, 19.6, 0}},
   };
   for (const auto& [what, speed, swing, isReverse, afterHalfASecond] : cases) {
-    const ObjectShot& shot = Fire({.commons = Bullet().commons, .speed = speed, .swing = swing}, ShotParent::Enemy, {}, 0, isReverse);
+    const ObjectShot& shot = Fire({.commons = Bullet().commons, .speed = speed, .swing = swing},
+                                  ShotParent::Enemy, {}, 0, isReverse);
     Step(30);
     EXPECT_THAT(shot.pos(), IsNear(afterHalfASecond, 0.05)) << what;
   }
@@ -141,7 +144,8 @@ TEST_F(CombatTest, AShotIsSpentOnlyOnWhatItCanHit) {
 
 TEST_F(CombatTest, AShotOffThePlaneStartsWhereItIsSeenAndNoneStartsWhileFireIsSealed) {
   const auto fireFrom = [](rt::Vec3 place) {
-    const auto shot = ObjectShot::Create(Bullet(), PlayField::root(), PlayField::root()->PointToWorld(place), {});
+    const auto shot =
+        ObjectShot::Create(Bullet(), PlayField::root(), PlayField::root()->PointToWorld(place), {});
     shot->Init(Bullet(), false, ShotParent::Enemy, 1);
     return shot;
   };
@@ -196,7 +200,8 @@ TEST_F(CombatTest, TheDeathBlastHurtsEachEnemyOnceAndErasesShots) {
 layer: ShotInPlayer
 ObjectShot_ExplosionPlayer: {particle: ., sphColl: ., maxRadius: 50}
 SphereCollider: {}
-ParticleSystem: {})", {0, 0});
+ParticleSystem: {})",
+        {0, 0});
   StepSeconds(1);
   EXPECT_FLOAT_EQ(small.life, 7.5);
   EXPECT_FLOAT_EQ(large.life, 83.5);
@@ -210,7 +215,8 @@ TEST_F(CombatTest, EachRayOfABeamHitsEveryEnemyAlongItAndTheRotorGrinds) {
   const ObjectCharacter& further = Target({-25, 20});
   Place(R"(
 ObjectShot_Laser: {raycaster: A, raycasters: [B]}
-children: {A: &ray {rotation: [-90, 0, 0], Raycaster: {}}, B: *ray})", {-25, -30});
+children: {A: &ray {rotation: [-90, 0, 0], Raycaster: {}}, B: *ray})",
+        {-25, -30});
   const ObjectCharacter& ground = Target({40, 0});
   Place("{layer: ShotInPlayer, ObjectShot_Roter: {}, SphereCollider: {radius: 4}}", {44, 0});
   Step(59);
@@ -239,7 +245,9 @@ TEST_F(CombatTest, AColliderLaserReachesItsTargetOnlyWhileItIsOn) {
   auto& beam = *Place(R"(
 layer: ShotInEnemy
 ObjectShot_ColliderLaser: {isPlayer: false, isUpdate: true}
-BoxCollider: {center: [0, 0, 0.5]})", {25, 20}).Get<ObjectShot_ColliderLaser>();
+BoxCollider: {center: [0, 0, 0.5]})",
+                      {25, 20})
+                    .Get<ObjectShot_ColliderLaser>();
   beam.target = craft().transform();
   Step(10);
   EXPECT_TRUE(craft().isPlay());
@@ -252,7 +260,8 @@ TEST_F(CombatTest, AMineAimsAtTheCraftAndGoesOnceNoCameraSeesIt) {
   const shooting::SHOT mine = Special(R"(
 ObjectShot_OptionMine: {shotData: {setData: [{extends: Range/_Shot}]}, renderCheck: [.]}
 RenderCheck: {}
-SpriteRenderer: {})", 10);
+SpriteRenderer: {})",
+                                      10);
   const ObjectShot& first = Fire(mine, ShotParent::Enemy, {0, 30});
   EXPECT_TRUE(StepUntil([&] { return !first.isLive(); }, 110));
   EXPECT_TRUE(StepUntil([] { return !craft().isPlay(); }, 60));
@@ -270,7 +279,9 @@ ObjectShot_OptionMissile:
   selectShotID: 7
   leftObj: Shell
   purgeFadeCurve: [[0, 1], [1, 0]]
-children: {Shell: {}})", 1), ShotParent::Enemy, {40, 0});
+children: {Shell: {}})",
+                                           1),
+                                   ShotParent::Enemy, {40, 0});
   const rt::Transform& shell = *missile.transform().Child(0);
   StepSeconds(1);
   EXPECT_THAT(shell.localPosition(), IsNear(rt::ZERO));

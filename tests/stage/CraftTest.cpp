@@ -153,8 +153,9 @@ TEST_F(CraftTest, EachLevelFiresItsOwnRows) {
 TEST(VolleyTest, AGroupSpreadsInMirroredPairs) {
   const auto group = [](int count) {
     std::vector<float> sides;
-    ShotInfo().FireGroup({.rapid = {.oneShotCount = count}, .swing = {.isReverse = true, .isDiffusion = true}},
-                         [&](bool isReverse, float scale) { sides.push_back(isReverse ? -scale : scale); });
+    ShotInfo().FireGroup(
+        {.rapid = {.oneShotCount = count}, .swing = {.isReverse = true, .isDiffusion = true}},
+        [&](bool isReverse, float scale) { sides.push_back(isReverse ? -scale : scale); });
     return sides;
   };
   EXPECT_THAT(group(0), testing::ElementsAre(1));

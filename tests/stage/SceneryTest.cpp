@@ -19,7 +19,7 @@ class SceneryTest : public SceneTest {
 
   BezierCurve& Curve(std::initializer_list<rt::Vec3> points) {
     auto& curve = rt::Object::Create("Curve").Add<BezierCurve>();
-    for (const rt::Vec3 point : points) curve.AddPointAt(point);
+    for (const rt::Vec3& point : points) curve.AddPointAt(point);
     return curve;
   }
 };
@@ -98,8 +98,11 @@ TEST_F(SceneryTest, AColourMoveEndsAsItsTypeSays) {
   Build("Lamp: {Image: {}, ColorMove: {sprite: ., fromColor: '#000000'}}");
   auto& move = Find<ColorMove>();
   using enum ColorMove::PlayType;
-  for (const auto& [type, isReversed, red] :
-       {std::tuple{Liner, false, 1.0}, {Liner, true, 0.0}, {Loop, false, 0.25}, {Loop, true, 0.75}, {PingPong, false, 0.75}}) {
+  for (const auto& [type, isReversed, red] : {std::tuple{Liner, false, 1.0},
+                                              {Liner, true, 0.0},
+                                              {Loop, false, 0.25},
+                                              {Loop, true, 0.75},
+                                              {PingPong, false, 0.75}}) {
     move.playType = type;
     isReversed ? move.PlayReverse() : move.Play();
     StepSeconds(1.25);
@@ -134,7 +137,8 @@ TEST_F(SceneryTest, AFlipBookTurnsItsPagesByNameAndThenReports) {
       children: {B: {}, a: {}, Done: {active: false}})");
   for (const std::string_view shown : {"a", "B", "Done"}) {
     Step(25);
-    for (const std::string_view page : {"a", "B", "Done"}) EXPECT_EQ(Find(page).active(), page == shown) << page;
+    for (const std::string_view page : {"a", "B", "Done"})
+      EXPECT_EQ(Find(page).active(), page == shown) << page;
   }
 }
 

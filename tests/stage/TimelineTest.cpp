@@ -20,7 +20,9 @@ using testing::HasSubstr;
 
 class TimelineTest : public StageTest {
  protected:
-  void Reach(Phase phase) { ASSERT_TRUE(StepUntil([&] { return stage().GetSeek() == phase; })); }
+  void Reach(Phase phase) {
+    ASSERT_TRUE(StepUntil([&] { return stage().GetSeek() == phase; }));
+  }
 
   /// The phases that follow, up to the clear; each boss is destroyed at once or not at all.
   std::vector<int> PlayOut(bool destroysBosses) {
@@ -36,13 +38,16 @@ class TimelineTest : public StageTest {
 
   static void Schedule(std::string_view spawns) {
     AddDocument("Prefab/Enemy/Drone", "EnemyParameter: {}");
-    AddDocument("line", "{BezierCurve: {}, children: {A: {BezierPoint: {}}, B: {position: [0, 1], BezierPoint: {}}}}");
+    AddDocument(
+        "line",
+        "{BezierCurve: {}, children: {A: {BezierPoint: {}}, B: {position: [0, 1], BezierPoint: {}}}}");
     AddDocument("Data/SHOT_DATA_ENEMY", "{asset: Scriptableobject_Shot, setData: [{extends: Range/_Shot}]}");
     AddDocument("Data/Stage/STAGE_FIRST_01_03", fmt::format(R"(
 asset: ScriptableObject_StageEX
 pattern: {{list: [{{moveCurve: /line}}]}}
 stageEnemyData:
-  - &drone {{objectPrefab: Drone, animationPattern: line, moveTime: 99, shotTime: 99, spawnTime: 999}}{})", spawns));
+  - &drone {{objectPrefab: Drone, animationPattern: line, moveTime: 99, shotTime: 99, spawnTime: 999}}{})",
+                                                            spawns));
   }
 };
 
@@ -147,7 +152,8 @@ TEST_F(TimelineTest, FaultyDataCostsOneErrorEachAndNothingElse) {
   AddDocument("Data/StageEnemyShot/STAGE_ENEMY_SHOT_FIRST_01_03",
               "{asset: ScriptableObject_StageEnemyShot, shotData: [{enemyID: 1, seekTime: 2}]}");
   Launch();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Ghost"), HasSubstr("knot"), HasSubstr("row 9"), HasSubstr("number 1")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("Ghost"), HasSubstr("knot"), HasSubstr("row 9"), HasSubstr("number 1")));
   EXPECT_EQ(CountOf<EnemyParameter>(), 1);
 
   stage().e_info.is2P = true;
@@ -174,7 +180,8 @@ objects:
   craft().shotData = nullptr;
   StepSeconds(1.3);
   int enemyShots = 0;
-  for (const auto shot : Find("Stage").GetAllInChildren<ObjectShot>()) enemyShots += shot->shotParent() == ShotParent::Enemy;
+  for (const auto shot : Find("Stage").GetAllInChildren<ObjectShot>())
+    enemyShots += shot->shotParent() == ShotParent::Enemy;
   EXPECT_EQ(enemyShots, 1);
   EXPECT_TRUE(craft().isPlay());
 }
@@ -242,7 +249,8 @@ TEST_F(PlayerInfoTest, OnlyARiseCountsInTheRecordAndScoresStopAtTheLargestValue)
 TEST(AchievementsTest, TiersAreStrictAndAContinueForfeitsTheDifficulty) {
   constexpr auto HOKUM = PlayerInfo::selectIDs::hokum;
   EXPECT_THAT(Achievements::ForScore(HOKUM, 600'000), ElementsAre());
-  EXPECT_THAT(Achievements::ForScore(HOKUM, 1'000'000), ElementsAre("score_hokum_800000", "score_hokum_600000"));
+  EXPECT_THAT(Achievements::ForScore(HOKUM, 1'000'000),
+              ElementsAre("score_hokum_800000", "score_hokum_600000"));
   EXPECT_THAT(Achievements::ForEnding(HOKUM, 4, 1230), ElementsAre("ending_hokum", "ending_hard"));
   EXPECT_THAT(Achievements::ForEnding(HOKUM, 4, 1231), ElementsAre("ending_hokum"));
   EXPECT_THAT(Achievements::ForStage("Elsewhere", 0), ElementsAre("no_shoot_down"));

@@ -89,7 +89,8 @@ void ShotField(benchmark::State& state) {
   craft.Comeback(false);
   craft.Invincible(ObjectCharacter::FOREVER, false);
   AddEnemies();
-  AddGunner(std::span(enemyShots->setData).first(PLAIN_SHOT_ROWS), ShotParent::Enemy, static_cast<int>(state.range()));
+  AddGunner(std::span(enemyShots->setData).first(PLAIN_SHOT_ROWS), ShotParent::Enemy,
+            static_cast<int>(state.range()));
   AddGunner(std::span(craft.shotData->setData).first(1), ShotParent::Player1, PLAYER_SHOTS);
   for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) world.Frame();
 
@@ -97,6 +98,7 @@ void ShotField(benchmark::State& state) {
   for ([[maybe_unused]] const auto iteration : state) meter.Measure([&] { world.Frame(); });
   state.counters["drawCalls"] = platform.display.counts.drawCalls;
 }
-BENCHMARK(ShotField)->Arg(500)->Arg(2000)->Arg(10000)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ShotField)->Arg(500)->Arg(2000)->Arg(10000)->Iterations(600)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace

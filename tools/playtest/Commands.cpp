@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/data/Scriptableobject_Shot.h"
 #include "playtest/Driver.h"
 #include "playtest/Failure.h"
 #include "playtest/Keys.h"
@@ -10,6 +11,8 @@
 #include "playtest/Words.h"
 #include "runtime/assets/EnumNames.h"
 #include "runtime/host/Strings.h"
+#include "stage/craft/ObjectPlayer.h"
+#include "stage/timeline/PlayField.h"
 
 namespace playtest {
 namespace {
@@ -117,6 +120,27 @@ void Clock(Driver& driver, Words& words) {
   driver.platform.clock.startSeconds += words.NextNumber("the time");
 }
 
+/// Puts a real enemy shot on the craft in each frame in which it can be hurt, until one has hit.
+void Hit(Driver& driver, Words& words) {
+  const bool isPlayer2 = words.NextInt("the player", 1, 2) == 2;
+  const auto table = rt::Resources::Load<Scriptableobject_Shot>("Data/SHOT_DATA_ENEMY");
+  if (!table || table->setData.empty()) throw Failure("there is no enemy shot");
+  const shooting::SHOT& row = table->setData.front();
+
+  for (int frame = 0; frame < DEFAULT_PATIENCE_FRAMES; ++frame) {
+    const rt::Ref<ObjectPlayer> craft = ObjectPlayer::Of(isPlayer2);
+    const bool isOpen = craft && craft->isPlay() && !craft->isInvincible() && rt::Time::scale() > 0;
+    if (isOpen) {
+      const rt::Transform& place = craft->transform();
+      if (const auto shot = ObjectShot::Create(row, PlayField::root(), place.position(), place.rotation()))
+        shot->Init(row, false, ShotParent::Enemy, 1);
+    }
+    driver.Step();
+    if (isOpen && craft && craft->isInvincible()) return;
+  }
+  throw Failure("the craft could not be hurt");
+}
+
 void Call(Driver&, Words& words) {
   const std::string_view operation = words.Next("the operation");
   CallOperation(operation, words.Rest());
@@ -151,7 +175,7 @@ void Shot(Driver& driver, Words& words) {
 constexpr std::pair<std::string_view, Command> COMMANDS[] = {
     {"frames", Frames}, {"key", PressKey},      {"pad", Pad},   {"tap", Tap},     {"touch", Touch},
     {"app", App},       {"clock", Clock},       {"call", Call}, {"until", Until}, {"expect", Expect},
-    {"state", State},   {"controls", Controls}, {"shot", Shot},
+    {"state", State},   {"controls", Controls}, {"shot", Shot}, {"hit", Hit},
 };
 
 }  // namespace

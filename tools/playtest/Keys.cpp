@@ -10,6 +10,9 @@
 #include "frontend/results/ContinuePopup.h"
 #include "playtest/Failure.h"
 #include "runtime/scene/Scenes.h"
+#include "stage/craft/ObjectPlayer.h"
+#include "stage/gamestate/PlayerInfo.h"
+#include "stage/timeline/StageManager.h"
 
 namespace playtest {
 namespace {
@@ -38,6 +41,23 @@ double PanelView() {
   return PlayerUI::Instance ? static_cast<int>(PlayerUI::Instance->panel(IS_PLAYER2).type) : 0;
 }
 
+double StagePhase() {
+  return StageManager::current() ? static_cast<int>(StageManager::current()->GetSeek()) : 0;
+}
+
+/// 0 while that player has no craft.
+template <bool IS_PLAYER2, double (*READ)(const ObjectPlayer&)>
+double OfCraft() {
+  const rt::Ref<ObjectPlayer> craft = ObjectPlayer::Of(IS_PLAYER2);
+  return craft ? READ(*craft) : 0;
+}
+
+double Level(const ObjectPlayer& craft) { return craft.shotLevel; }
+double Flying(const ObjectPlayer& craft) { return craft.isPlay() && craft.isLive(); }
+double X(const ObjectPlayer& craft) { return craft.gamePosition().x; }
+double Y(const ObjectPlayer& craft) { return craft.gamePosition().y; }
+double Angle(const ObjectPlayer& craft) { return craft.angle().z; }
+
 constexpr Key KEYS[] = {
     {"screen", CurrentScreen},
     {"top", TopOfBackStack},
@@ -48,6 +68,25 @@ constexpr Key KEYS[] = {
     {"panel1", PanelView<false>},
     {"panel2", PanelView<true>},
     {"gems", []() -> double { return DiaManager::GetDia(); }},
+    {"difficulty", []() -> double { return PlayerInfo::difficulty(); }},
+    {"stage", []() -> double { return PlayerInfo::stageUnderWay; }},
+    {"phase", StagePhase},
+    {"score1", []() -> double { return PlayerInfo::p1_score(); }},
+    {"score2", []() -> double { return PlayerInfo::p2_score(); }},
+    {"lives1", []() -> double { return PlayerInfo::p1_stamina(); }},
+    {"lives2", []() -> double { return PlayerInfo::p2_stamina(); }},
+    {"energy1", []() -> double { return PlayerInfo::p1_bomb(); }},
+    {"energy2", []() -> double { return PlayerInfo::p2_bomb(); }},
+    {"level1", OfCraft<false, Level>},
+    {"level2", OfCraft<true, Level>},
+    {"flying1", OfCraft<false, Flying>},
+    {"flying2", OfCraft<true, Flying>},
+    {"x1", OfCraft<false, X>},
+    {"x2", OfCraft<true, X>},
+    {"y1", OfCraft<false, Y>},
+    {"y2", OfCraft<true, Y>},
+    {"angle1", OfCraft<false, Angle>},
+    {"angle2", OfCraft<true, Angle>},
     {"timeScale", []() -> double { return rt::Time::scale(); }},
     {"scenes", []() -> double { return rt::Scenes::count(); }},
     {"objects", []() -> double { return rt::Scenes::objectCount(); }},

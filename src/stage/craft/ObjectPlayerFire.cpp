@@ -3,11 +3,10 @@
 #include "core/data/Scriptableobject_OptionAttack.h"
 #include "core/data/Scriptableobject_Shot.h"
 #include "core/framework/ObjectPoolManager.h"
-#include "core/localisation/QuormLocalize.h"
 #include "core/save/DiaManager.h"
-#include "core/screens/ScreenManager.h"
 #include "core/sound/SoundManager.h"
 #include "frontend/dialogs/ConfirmManager.h"
+#include "frontend/dialogs/GemShortage.h"
 #include "frontend/hud/PlayerUI.h"
 #include "frontend/menus/PauseMenu.h"
 #include "runtime/particles/ParticleSystem.h"
@@ -127,18 +126,15 @@ bool ObjectPlayer::PayForOptionAttack() {
     DiaManager::AddDia(-OPTION_GEM_PRICE);
     return true;
   }
-  if (ConfirmManager::Instance) {
-    ConfirmManager::Instance->DisplayIngame(
-        QuormLocalize::TranslateText("Not enough gems.\nWould you like to go and and purchase gems? "),
-        ClickConfirmYes);
-  }
+  if (ConfirmManager::Instance)
+    ConfirmManager::Instance->DisplayIngame(GemShortage::Question(), ClickConfirmYes);
   return false;
 }
 
 void ObjectPlayer::ClickConfirmYes() {
   if (ConfirmManager::Instance) ConfirmManager::Instance->AndroidBack();
   if (PauseMenu::Instance()) PauseMenu::Instance()->Open();
-  ScreenManager::SetActive(false, ScreenData::Screen::Shop);
+  GemShortage::OpenShop();
 }
 
 void ObjectPlayer::AddOptionCnt() const { PlayerInfo::Count(isPlayer2(), &shooting::SCORE::optionCount); }
