@@ -165,6 +165,8 @@ TEST_F(TimelineTest, FaultyDataCostsOneErrorEachAndNothingElse) {
 
 TEST_F(TimelineTest, AFireOrderIsDroppedWhenTheCraftIsTooNear) {
   Schedule("");
+  AddDocument("Data/StageEnemy/STAGE_ENEMY_FIRST_01_03",
+              "{asset: ScriptableObject_StageEnemy, stageEnemyData: [{enemyID: 1, life: 99}, {enemyID: 2}]}");
   AddDocument("Data/StageEnemyShot/STAGE_ENEMY_SHOT_FIRST_01_03", R"(
 asset: ScriptableObject_StageEnemyShot
 shotData: [{enemyID: 1, shotNum: 1, seekTime: 3}, {enemyID: 2, shotNum: 1, seekTime: 3}])");
