@@ -38,7 +38,7 @@ class OptionMenu : public rt::Component {
 
   static void Describe(rt::Type<OptionMenu>& type);
 
-  rt::Ref<MenuOptionText> menuFirst;  ///< Takes the selection when a page offers no row.
+  rt::Ref<MenuOptionText> menuFirst;  ///< Selected on opening; optional.
   std::vector<rt::Ref<OptionGroup>> groups;
   rt::Ref<rt::Text> title;
   rt::Ref<rt::Text> windowText;  ///< The selected row's help line.
@@ -100,8 +100,9 @@ class OptionMenu : public rt::Component {
   void LoadGameRows() const;
   void LoadControllerRows() const;
   void BindRows() const;
+  void RememberSelection() const;
   void ReadPad();
-  void MoveSelection(rt::Ref<MenuOptionText> row) const;
+  void Confirm(rt::Ref<MenuOptionText> row);
 
   /// Asks the text of a key. No returns to the page unless `onNo` says otherwise.
   void Ask(std::string messageKey, std::function<void()> onYes, std::function<void()> onNo = {});
@@ -121,7 +122,6 @@ class OptionMenu : public rt::Component {
 
   static inline rt::Ref<OptionMenu> instance;
 
-  rt::Ref<rt::Object> lastSelected;  ///< As of the previous frame.
   int currentGroup = MAIN_PAGE;
   ClockStop timeScale;
   std::function<void(bool)> popupCallback;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/scene/Component.h"
+
+/// Keeps its object, a button that leads out of the game, hidden while the build has no address for it.
+class LinkButton : public rt::Component {
+ public:
+  enum class Address { StorePage, DeveloperPage, SupportPage, SocialPage, VideoChannel };
+
+  static void Describe(rt::Type<LinkButton>& type);
+
+  Address address = Address::DeveloperPage;
+
+  /// The maker's page in the store.
+  static void OpenDeveloperPage();
+  /// Offers the game's page in the store to the device's other applications.
+  static void ShareGame();
+
+ protected:
+  void OnActivate() override;
+};
