@@ -3,6 +3,7 @@
 #include "core/save/SaveUser.h"
 #include "core/screens/ScreenManager.h"
 #include "runtime/ui/Toggle.h"
+#include "services/consent/AgreeManager.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void ConcentManager::OnClickAgree() {
 void ConcentManager::Next() {
   SaveUser::IsConcent(1);
   SaveUser::saveLocalUserSaveData();
+  Quorm::AgreeManager::Instance()->SaveAgreement();
   Hide();
   if (ScreenManager::Instance) ScreenManager::Instance->FinishConcent();
 }

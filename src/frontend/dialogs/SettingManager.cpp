@@ -52,7 +52,7 @@ void SettingManager::OnClickSound() const {
   ShowSound();
 }
 
-void SettingManager::OnClickShare() { LinkButton::ShareGame(); }
+void SettingManager::OnClickShare() { QX::SupportTools::ShareThisGame(); }
 
 void SettingManager::OnClickHelp() { QX::SupportTools::zendesk(); }
 

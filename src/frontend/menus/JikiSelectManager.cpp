@@ -90,7 +90,7 @@ void JikiSelectManager::Close() { StopRoutines(); }
 
 void JikiSelectManager::AndroidBack() {
   if (std::exchange(starting, true)) return;
-  Quorm::AdmobManager::ShowInterstitial();
+  Quorm::AdmobManager::Instance()->ShowInterstitial();
   Start(IELeave(ScreenData::Screen::Main));
 }
 
@@ -111,7 +111,7 @@ void JikiSelectManager::OnTapStandupButton(bool isFullpower) {
   players[0].isOK = starting = true;
   SoundManager::StopBGM();
   SoundManager::CallSE("SELECT_PLAYER");
-  if (SaveUser::GuidReview() == 0) Quorm::AdmobManager::ShowInterstitial();
+  if (SaveUser::GuidReview() == 0) Quorm::AdmobManager::Instance()->ShowInterstitial();
   Start(IELeave(ScreenData::Screen::Stage));
 }
 

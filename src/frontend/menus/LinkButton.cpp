@@ -4,7 +4,6 @@
 #include "runtime/host/Device.h"
 #include "runtime/host/Url.h"
 #include "runtime/scene/Object.h"
-#include "services/support/SupportTools.h"
 
 namespace {
 
@@ -32,8 +31,4 @@ void LinkButton::OnActivate() {
 
 void LinkButton::OpenDeveloperPage() {
   rt::Device::OpenLink(rt::buildSettings().developerPage, rt::buildSettings().storePackage);
-}
-
-void LinkButton::ShareGame() {
-  QX::SupportTools::share(rt::buildSettings().displayName, rt::buildSettings().packageName);
 }

@@ -13,8 +13,6 @@ class LinkButton : public rt::Component {
 
   /// The maker's page in the store.
   static void OpenDeveloperPage();
-  /// Offers the game's page in the store to the device's other applications.
-  static void ShareGame();
 
  protected:
   void OnActivate() override;

@@ -9,7 +9,6 @@
 #include "core/screens/ScreenManager.h"
 #include "core/sound/SoundManager.h"
 #include "frontend/dialogs/ConfirmManager.h"
-#include "frontend/menus/LinkButton.h"
 #include "frontend/menus/PauseMenu.h"
 #include "frontend/results/RankingManager.h"
 #include "frontend/title/TitleMenuTexts.h"
@@ -18,6 +17,7 @@
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Slider.h"
 #include "services/ads/AdmobManager.h"
+#include "services/support/SupportTools.h"
 
 namespace {
 
@@ -78,9 +78,9 @@ bool TitleMenu::IsComplete() const {
 
 void TitleMenu::OnActivate() {
   if (!IsComplete()) return enabled(false);
-  Quorm::AdmobManager::BannerView(true);
+  Quorm::AdmobManager::Instance()->BannerView(true);
   _reward->object().active(true);
-  _reward->interactable = Quorm::AdmobManager::IsRewardReady();
+  _reward->interactable = Quorm::AdmobManager::Instance()->IsRewardReady();
   _moregames->object().active(true);
   _lockHard->active(IsLocked(HARD));
   _lockVeryhard->active(IsLocked(VERY_HARD));
@@ -92,7 +92,7 @@ void TitleMenu::OnActivate() {
   SelectMenu(NO_ENTRY, MainID::MainMenu, false);
 }
 
-void TitleMenu::OnDeactivate() { Quorm::AdmobManager::BannerView(false); }
+void TitleMenu::OnDeactivate() { Quorm::AdmobManager::Instance()->BannerView(false); }
 
 // Entries
 
@@ -101,7 +101,7 @@ void TitleMenu::OnEnterMenu(int index) {
   switch (index) {
     case START_ENTRY: Start("IEJikiSelectScene", IEJikiSelectScene()); break;
     case REWARD_ENTRY: OfferReward(); break;
-    case SHARE_ENTRY: LinkButton::ShareGame(); break;
+    case SHARE_ENTRY: QX::SupportTools::ShareThisGame(); break;
     default: underText->SetMessage(index == OPTION_ENTRY ? 1 : 0);
   }
 }
@@ -164,7 +164,7 @@ void TitleMenu::OfferReward() const {
   ConfirmManager::Instance->Display(QuormLocalize::TranslateText("Get \"30 dia\" by watching Ads!"),
                                     [button = _reward] {
                                       if (button) button->interactable = false;
-                                      Quorm::AdmobManager::ShowRewardAd();
+                                      Quorm::AdmobManager::Instance()->ShowRewardAd();
                                       // Not the menu's own routine, which closing the menu would end.
                                       if (DiaManager::Instance) DiaManager::Instance->Start(IECreditReward());
                                     });
