@@ -35,7 +35,9 @@ void SelectMenuSystem::OnFrame() {
   timer += rt::Time::unscaledDelta();
 }
 
-void SelectMenuSystem::OpenNameSetting() { NameInput::Init(); }
+void SelectMenuSystem::OpenNameSetting() {
+  if (NameInput::Instance()) NameInput::Instance()->Init();
+}
 
 void SelectMenuSystem::OpenRanking() { RankingManager::T_CallInit(); }
 

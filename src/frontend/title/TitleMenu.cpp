@@ -16,6 +16,7 @@
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Slider.h"
+#include "runtime/ui/Sprite.h"
 #include "services/ads/AdmobManager.h"
 #include "services/support/SupportTools.h"
 
@@ -42,9 +43,9 @@ bool IsLocked(int difficulty) {
          (difficulty == VERY_HARD && SaveUser::LockVeryhard() == 1);
 }
 
+/// Initialize also takes the lives and continues from the options.
 void BeginNewGame() {
   PlayerInfo::Initialize();
-  PlayerInfo::InitOptionSetting();
   ScreenManager::Instance->StageDetermination();
 }
 
@@ -256,11 +257,11 @@ void TitleMenu::Confirm() {
   if (mainID == MainID::Option) return optionID == OptionID::Back ? LeaveOptionPage() : ShowSelection();
   if (m_menuID == MainMenuID::Difficult) return StartGame(InputApp::isOK(2));
 
-  Part<rt::Button>(RANKING_BUTTON)->Click();
   const auto onBack = [menu = rt::Ref<TitleMenu>(this)] {
     if (menu) menu->isRankingBack = true;
   };
   if (RankingManager::T_CallInit(onBack)) canvasGroup->alpha = 0;
+  Part<rt::Button>(RANKING_BUTTON)->Click();
   SoundManager::CallSE("SELECT_CURSOR");
 }
 

@@ -51,6 +51,13 @@ void TitleMenuDifficultySetting::SetIndex(int value) {
   }
 }
 
+void DifficultyMark::Describe(rt::Type<DifficultyMark>& type) { RT_FIELDS(type, difficulty, mark); }
+RT_REGISTER(DifficultyMark);
+
+void DifficultyMark::OnAfterFrame() {
+  if (mark) mark->active(PlayerInfo::difficulty() == difficulty);
+}
+
 RT_REGISTER(TitleMenuInputSetting);
 
 int TitleMenuInputSetting::index() const {

@@ -51,6 +51,18 @@ class TitleMenuDifficultySetting : public TitleMenuSettingBase {
   void SetIndex(int value) override;
 };
 
+/// Marks the button of a difficulty while that one is chosen.
+class DifficultyMark : public rt::Component {
+ public:
+  static void Describe(rt::Type<DifficultyMark>& type);
+
+  int difficulty = 0;
+  rt::Ref<rt::Object> mark;
+
+ protected:
+  void OnAfterFrame() override;
+};
+
 /// Chooses among the first three control types.
 class TitleMenuInputSetting : public TitleMenuSettingBase {
  public:

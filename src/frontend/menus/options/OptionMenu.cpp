@@ -40,6 +40,10 @@ constexpr int ON = 1;
 
 OptionSetting& Options() { return *OptionSetting::Instance(); }
 
+void ShowFilter(bool isOn) {
+  if (ScreenFilter::instance) ScreenFilter::instance->SetFilter(isOn);
+}
+
 template <class T>
 rt::Ref<T> Selected() {
   const rt::Ref<rt::Object> selected = rt::EventSystem::selected();
@@ -139,7 +143,7 @@ void OptionMenu::LoadGameRows() const {
 }
 
 void OptionMenu::BindRows() const {
-  filter->onChange = [](int index) { ScreenFilter::SetFilter(index == ON); };
+  filter->onChange = [](int index) { ShowFilter(index == ON); };
   bgm->onChange = VolumeSetter(&OptionSetting::bgmVolume);
   se->onChange = VolumeSetter(&OptionSetting::seVolume);
 }
@@ -300,7 +304,7 @@ void OptionMenu::OnInitAll() {
 
 void OptionMenu::ResetDisplay() {
   filter->Index(0);
-  ScreenFilter::SetFilter(false);
+  ShowFilter(false);
 }
 
 void OptionMenu::ResetSound() {
