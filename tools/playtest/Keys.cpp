@@ -7,6 +7,7 @@
 #include "frontend/dialogs/ConfirmManager.h"
 #include "frontend/hud/PlayerUI.h"
 #include "frontend/menus/PauseMenu.h"
+#include "frontend/menus/options/OptionMenu.h"
 #include "frontend/results/ContinuePopup.h"
 #include "playtest/Failure.h"
 #include "runtime/scene/Scenes.h"
@@ -63,6 +64,7 @@ constexpr Key KEYS[] = {
     {"top", TopOfBackStack},
     {"changing", []() -> double { return ScreenManager::isSceneChange(); }},
     {"paused", []() -> double { return PauseMenu::isShown(); }},
+    {"options", []() -> double { return OptionMenu::isShown(); }},
     {"dialog", []() -> double { return ConfirmManager::Instance && ConfirmManager::Instance->getActive(); }},
     {"popup", PopupPage},
     {"panel1", PanelView<false>},

@@ -2,6 +2,7 @@
 
 #include "core/screens/ScreenManager.h"
 #include "frontend/dialogs/ConfirmManager.h"
+#include "frontend/menus/options/OptionMenu.h"
 #include "runtime/input/Input.h"
 #include "services/ads/AdvertCard.h"
 
@@ -35,6 +36,8 @@ void AndroidBackManager::OnFrame() {
 
 void AndroidBackManager::HandOnKey() const {
   if (AdvertCard::shown) return AdvertCard::shown->Dismiss();
+  // Only an advert lies over the option menu.
+  if (OptionMenu::isShown()) return OptionMenu::Instance()->Back();
   if (mDisplayViews.empty()) return;
   const int top = mDisplayViews.back();
   const rt::Ref<ConfirmManager> dialog = ConfirmManager::Instance;

@@ -19,7 +19,8 @@ std::string Rasterise(Job& job, const std::string& svg, const Node* cause = null
 
 constexpr int MAX_NESTING = 8;
 
-/// Fills in one sprite of a sheet. `variant` is the file being baked: the sheet itself, or one that extends it.
+/// Fills in one sprite of a sheet. `variant` is the file being baked: the sheet itself, or one that extends
+/// it.
 class Filler {
  public:
   Filler(const Node& sheet, const Node& variant, const Node& sprite)
@@ -81,7 +82,8 @@ void BakeSpriteSheet(Job& job) {
   const Node sheet = variant["extends"] ? ReadExtendedSheet(job, variant) : variant;
   sheet.AllowKeys("svg defaults sprites");
   for (const Node& sprite : sheet.Require("sprites").Entries()) {
-    job.Write(job.stem + "/" + OutputName(sprite) + ".png", Rasterise(job, Filler(sheet, variant, sprite).Drawing(), &sprite));
+    job.Write(job.stem + "/" + OutputName(sprite) + ".png",
+              Rasterise(job, Filler(sheet, variant, sprite).Drawing(), &sprite));
   }
 }
 

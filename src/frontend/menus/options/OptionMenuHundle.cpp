@@ -2,7 +2,7 @@
 
 #include "core/input/InputApp.h"
 #include "core/screens/ScreenManager.h"
-#include "frontend/menus/PauseMenu.h"
+#include "frontend/menus/PauseMenuHandler.h"
 #include "frontend/menus/options/OptionMenu.h"
 
 namespace {
@@ -30,5 +30,5 @@ void OptionMenuHundle::OnAppPause(bool isPaused) {
 rt::Routine OptionMenuHundle::IEWaitSceneChange() {
   while (IsScreenBusy()) co_await rt::EndOfFrame();
   // One menu is enough: a stage has the pause menu, and whatever holds the clock already waits.
-  if (!PauseMenu::CanOpen() && !GameClock::isHeld()) OptionMenu::Open();
+  if (!PauseMenuHandler::WouldOpen() && !GameClock::isHeld()) OptionMenu::Open();
 }
