@@ -180,7 +180,9 @@ class ScheduleBaker {
                           wave.Require("shot").Number(), shots, wave["over"].Number(0),
                           entryTime + wave.Require("fireAt").Number());
     }
-    if (const Node& parameters = wave.Whole("parameters")) {
+    if (const Node& written = wave.Whole("parameters")) {
+      const bool isByDifficulty = !written.Items().empty() && written.Items()[0].IsList();
+      const Node& parameters = isByDifficulty ? wave["parameters"] : written;
       std::string texts;
       for (const Node& parameter : parameters.Items()) texts += fmt::format("\"{}\", ", parameter.Text());
       line += fmt::format(", animationParameter: [{}]", texts);

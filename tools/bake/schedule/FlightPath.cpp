@@ -98,7 +98,7 @@ std::string FlightPath::AsTemplate() const {
     const glm::vec2 handle = Handle(i);
     names += fmt::format("{}P{}", i > 0 ? ", " : "", i);
     children += fmt::format(
-        "  P{}: {{position: [{:.2f}, {:.2f}], BezierPoint: {{curve: .., handle1: [{:.2f}, {:.2f}], "
+        "  P{}: {{position: [{:.2f}, {:.2f}], BezierPoint: {{handle1: [{:.2f}, {:.2f}], "
         "handle2: [{:.2f}, {:.2f}]}}}}\n",
         i, points[i].x, points[i].y, -handle.x, -handle.y, handle.x, handle.y);
   }
