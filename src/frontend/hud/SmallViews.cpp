@@ -1,5 +1,6 @@
 #include "frontend/hud/SmallViews.h"
 
+#include "core/screens/Overlays.h"
 #include "runtime/input/Input.h"
 #include "runtime/ui/Image.h"
 #include "stage/craft/Player1.h"
@@ -16,7 +17,7 @@ void PadPromptView::Describe(rt::Type<PadPromptView>& type) { RT_FIELDS(type, ob
 RT_REGISTER(PadPromptView);
 
 void PadPromptView::OnFrame() {
-  if (obj) obj->active(rt::Input::IsPadConnected(pad));
+  if (obj) obj->active(rt::Input::IsPadConnected(pad) && !Overlays::isAnyOpen());
 }
 
 void SimpleScoreView::Describe(rt::Type<SimpleScoreView>& type) {

@@ -16,7 +16,7 @@ class HighSpeedView : public rt::Component {
   void OnFrame() override;
 };
 
-/// Shows an object while a pad is connected, so that nobody is asked to press a button that is not there.
+/// Shows a prompt only while it can be answered: its pad is connected, and no overlay has the input.
 class PadPromptView : public rt::Component {
  public:
   static void Describe(rt::Type<PadPromptView>& type);

@@ -183,8 +183,16 @@ rt::Routine SceneEndingManager::ShowSlides() {
   for (size_t index = 0; index < count; ++index) {
     const rt::Ref<rt::Object> model = ShowSlide(index);
     co_await rt::NextFrame();
-    co_await (index == 0 ? Forward(*fadeUI, SLIDE_TIME) : Backward(*fadeModel, SLIDE_TIME));
-    co_await (index + 1 == count ? Backward(*fadeUI, PAGE_GAP) : Forward(*fadeModel, SLIDE_GAP));
+    if (index == 0) {
+      co_await Forward(*fadeUI, SLIDE_TIME);
+    } else {
+      co_await Backward(*fadeModel, SLIDE_TIME);
+    }
+    if (index + 1 == count) {
+      co_await Backward(*fadeUI, PAGE_GAP);
+    } else {
+      co_await Forward(*fadeModel, SLIDE_GAP);
+    }
     if (model) model->active(false);
   }
   ShowPage(nullptr);
