@@ -9,6 +9,9 @@
 #include "playtest/Keys.h"
 #include "playtest/Operations.h"
 #include "playtest/Words.h"
+#include "playtest/play/NewGame.h"
+#include "playtest/play/Pilot.h"
+#include "playtest/play/StageRecorder.h"
 #include "runtime/assets/EnumNames.h"
 #include "runtime/host/Strings.h"
 #include "stage/craft/ObjectPlayer.h"
@@ -127,6 +130,8 @@ void Hit(Driver& driver, Words& words) {
   if (!table || table->setData.empty()) throw Failure("there is no enemy shot");
   const shooting::SHOT& row = table->setData.front();
 
+  Pilot& pilot = driver.agent<Pilot>();
+  const bool wasMortal = std::exchange(pilot.isMortal, true);
   for (int frame = 0; frame < DEFAULT_PATIENCE_FRAMES; ++frame) {
     const rt::Ref<ObjectPlayer> craft = ObjectPlayer::Of(isPlayer2);
     const bool isOpen = craft && craft->isPlay() && !craft->isInvincible() && rt::Time::scale() > 0;
@@ -136,9 +141,22 @@ void Hit(Driver& driver, Words& words) {
         shot->Init(row, false, ShotParent::Enemy, 1);
     }
     driver.Step();
-    if (isOpen && craft && craft->isInvincible()) return;
+    if (isOpen && craft && craft->isInvincible()) {
+      pilot.isMortal = wasMortal;
+      return;
+    }
   }
   throw Failure("the craft could not be hurt");
+}
+
+void StartGame(Driver& driver, Words& words) {
+  driver.agent<StageRecorder>();
+  NewGame{.craft = std::string(words.Next("the craft"))}.Start(driver);
+}
+
+void UsePilot(Driver& driver, Words& words) {
+  Pilot& pilot = driver.agent<Pilot>();
+  words.NextOf({"on", "off"}) == 0 ? pilot.TakeOver(driver) : pilot.LetGo(driver);
 }
 
 void Call(Driver&, Words& words) {
@@ -173,9 +191,10 @@ void Shot(Driver& driver, Words& words) {
 }
 
 constexpr std::pair<std::string_view, Command> COMMANDS[] = {
-    {"frames", Frames}, {"key", PressKey},      {"pad", Pad},   {"tap", Tap},     {"touch", Touch},
-    {"app", App},       {"clock", Clock},       {"call", Call}, {"until", Until}, {"expect", Expect},
-    {"state", State},   {"controls", Controls}, {"shot", Shot}, {"hit", Hit},
+    {"frames", Frames}, {"key", PressKey},    {"pad", Pad},        {"tap", Tap},
+    {"touch", Touch},   {"app", App},         {"clock", Clock},    {"call", Call},
+    {"until", Until},   {"expect", Expect},   {"state", State},    {"controls", Controls},
+    {"shot", Shot},     {"start", StartGame}, {"pilot", UsePilot}, {"hit", Hit},
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/posix/Folders.h"
 #include "playtest/ModelViewer.h"
 #include "playtest/Run.h"
+#include "playtest/play/Campaign.h"
+#include "playtest/play/Monkey.h"
 #include "runtime/audio/AssetBundle.h"
 #include "runtime/host/Log.h"
 #include "runtime/host/Strings.h"
@@ -57,6 +59,20 @@ std::string ReadScript(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+void AddCampaign(CLI::App& app, playtest::Mode& mode) {
+  const auto campaign = std::make_shared<playtest::Campaign>();
+  playtest::NewGame& game = campaign->game;
+  CLI::App& command =
+      *app.add_subcommand("campaign", "Let the pilot fly from the title to the end of the ending");
+  command.add_option("--craft", game.craft)->check(CLI::IsMember({"comanche", "apache", "hokum"}));
+  command.add_option("--difficulty", game.difficulty)->check(CLI::IsMember({0, 2, 4, 6}));
+  command.add_option("--players", game.players)->check(CLI::Range(1, 2));
+  command.add_option("--stage", game.stage, "Only the stage with this scene");
+  command.add_flag("--mortal", campaign->isMortal, "Shots kill; continue for ever");
+  command.add_flag("--pacifist", campaign->isPacifist, "Nothing is ever hit");
+  command.callback([&mode, campaign] { mode = *campaign; });
+}
+
 /// Each subcommand that is chosen sets `mode`.
 void AddModes(CLI::App& app, playtest::Mode& mode) {
   app.add_subcommand("check", "Load everything; verify every reference, index, event and table")
@@ -68,9 +84,16 @@ void AddModes(CLI::App& app, playtest::Mode& mode) {
           "The script; - is standard input")
       ->required();
 
+  AddCampaign(app, mode);
+
+  app.add_subcommand("monkey", "Random taps, keys, pads, pauses and plugs")
+      ->add_option_function<int>("--frames", [&](int frames) { mode = playtest::PlayMonkey(frames); })
+      ->required();
+
   app.add_subcommand("view", "Save a picture of a template or a model from three sides")
       ->add_option_function<std::string>(
-          "RESOURCE", [&](const std::string& path) { mode = playtest::ModelViewer(path); }, "Its resource path")
+          "RESOURCE", [&](const std::string& path) { mode = playtest::ModelViewer(path); },
+          "Its resource path")
       ->required();
 }
 

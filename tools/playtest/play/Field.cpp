@@ -1,0 +1,70 @@
+#include "playtest/play/Field.h"
+
+#include "runtime/physics/Collider.h"
+#include "runtime/scene/Layers.h"
+#include "runtime/scene/Scenes.h"
+#include "stage/objects/ObjectCharacter.h"
+#include "stage/objects/ObjectItem.h"
+#include "stage/timeline/CameraRect.h"
+#include "stage/timeline/PlayField.h"
+
+namespace playtest {
+
+float Field::Body::DistanceFrom(rt::Vec2 point, float frames) const {
+  const rt::Vec3 world = PlayField::root()->PointToWorld({point - velocity * frames, 0});
+  return glm::distance(world, rt::shapes::NearestPoint(shape, world));
+}
+
+void Field::AfterFrame(Driver& /*driver*/) {
+  enemyShots.clear();
+  enemies.clear();
+  items.clear();
+  earlierPlaces.swap(places);
+  places.clear();
+  if (!PlayField::root()) {
+    newestShot = newestShotNow = 0;
+    return;
+  }
+
+  enemyShotLayer = rt::Layers::Find("ShotInEnemy").value_or(-1);
+  for (const rt::Object* root : PlayField::root()->object().scene().roots) Survey(*root);
+  newestShot = newestShotNow;
+}
+
+bool Field::Contains(rt::Vec2 place, float scale) {
+  rt::Vec2 onBorder;
+  return CameraRect::Instance && CameraRect::Instance->JudgeInScreen(place, onBorder, scale);
+}
+
+void Field::Survey(const rt::Object& object) {
+  if (!object.active()) return;
+  if (const auto* shot = object.layer() == enemyShotLayer ? object.As<ObjectShot>() : nullptr) {
+    if (shot->obj_number() > newestShot) ++enemyShotsFired;
+    newestShotNow = std::max(newestShotNow, shot->obj_number());
+  }
+
+  object.ForEach<rt::Collider>([&](const rt::Collider& collider) {
+    const rt::Ref<ObjectBase> owner = collider.isLive() ? object.GetInParents<ObjectBase>() : nullptr;
+    const std::optional<rt::shapes::Shape> shape = owner ? collider.WorldShape() : std::nullopt;
+    if (!shape) return;
+    if (object.layer() == enemyShotLayer) {
+      enemyShots.push_back(Track(collider, *shape, owner->obj_number()));
+    } else if (const auto character = owner.As<ObjectCharacter>(); character && !character->isCraft()) {
+      enemies.emplace_back(Track(collider, *shape, owner->obj_number())).character = character;
+    } else if (owner.As<ObjectItem>()) {
+      items.emplace_back(owner->gamePosition());
+    }
+  });
+  for (const rt::Transform& child : object.transform().children()) Survey(child.object());
+}
+
+Field::Body Field::Track(const rt::Collider& collider, const rt::shapes::Shape& shape, std::int64_t life) {
+  const rt::shapes::Bounds bounds = rt::shapes::BoundsOf(shape);
+  const rt::Vec2 place(ObjectBase::WorldToGamePosition((bounds.min + bounds.max) / 2.0F));
+  const std::uint64_t key = static_cast<std::uint64_t>(life) << 32 | collider.entityId().slot;
+  places[key] = place;
+  const auto earlier = earlierPlaces.find(key);
+  return {shape, place, earlier == earlierPlaces.end() ? rt::Vec2(0) : place - earlier->second};
+}
+
+}  // namespace playtest

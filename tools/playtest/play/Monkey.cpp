@@ -1,0 +1,148 @@
+#include "playtest/play/Monkey.h"
+
+#include "playtest/Failure.h"
+#include "playtest/Keys.h"
+#include "playtest/play/StageRecorder.h"
+#include "runtime/host/Time.h"
+#include "runtime/ui/EventSystem.h"
+
+namespace playtest {
+namespace {
+
+constexpr int SECOND = rt::Time::FRAMES_PER_SECOND;
+constexpr int LONGEST_UNASKED_STOP = 2 * SECOND;
+constexpr int LONGEST_SCREEN_CHANGE = 20 * SECOND;
+constexpr int LONGEST_SILENCE = 180 * SECOND;
+
+constexpr int FRAMES_BETWEEN_ACTS = 10;
+constexpr int LONGEST_MOOD = 15 * SECOND;
+constexpr int PADS = 3;
+
+constexpr rt::Key KEYS[] = {rt::Key::Up,     rt::Key::Down,  rt::Key::Left,      rt::Key::Right,
+                            rt::Key::Enter,  rt::Key::Enter, rt::Key::Backspace, rt::Key::Tab,
+                            rt::Key::Escape, rt::Key::Space, rt::Key::A,         rt::Key::I,
+                            rt::Key::J,      rt::Key::K,     rt::Key::L};
+
+bool IsAskingSomething() {
+  return ReadKey("paused") != 0 || ReadKey("options") != 0 || ReadKey("dialog") != 0 || ReadKey("popup") != 0;
+}
+
+/// A number that changes when the game answers in any way that a script could see.
+double VisibleState() {
+  double state = 0;
+  for (const Key& key : AllKeys()) {
+    if (key.name != "objects") state = state * 1.1 + key.read();
+  }
+  return state;
+}
+
+}  // namespace
+
+void Monkey::BeforeFrame(Driver& driver) {
+  if (driver.report.frames == 0) random = rt::Generator(driver.options.seed);
+  if (std::exchange(isPaused, false)) driver.Pause(false);
+  if (--moodFrames < 0) {
+    mood = static_cast<Mood>(random.Int(0, static_cast<int>(Mood::Watching) + 1));
+    moodFrames = random.Int(SECOND, LONGEST_MOOD);
+  }
+  if (random.Int(0, FRAMES_BETWEEN_ACTS) != 0) return;
+  // Now and then several things in one frame.
+  do {
+    Act(driver);
+  } while (random.Int(0, 5) == 0);
+}
+
+void Monkey::Act(Driver& driver) {
+  if (random.Int(0, 60) == 0) return Disturb(driver);
+  const Mood way = mood == Mood::Everything ? static_cast<Mood>(random.Int(0, static_cast<int>(mood))) : mood;
+  switch (way) {
+    case Mood::Tapping: return random.Int(0, 2) == 0 ? TapControl(driver) : UseFinger(driver);
+    case Mood::Keys: return UseKey(driver);
+    case Mood::Pads: return UsePad(driver);
+    default: return;
+  }
+}
+
+void Monkey::TapControl(Driver& driver) {
+  const auto controls = rt::EventSystem::ReachableControls();
+  if (controls.empty()) return;
+  driver.platform.input.Tap(controls[random.Int(0, static_cast<int>(controls.size()))].point,
+                            rt::MOUSE_FINGER);
+}
+
+void Monkey::UseFinger(Driver& driver) {
+  const int finger = random.Int(0, static_cast<int>(isFingerDown.size()));
+  const float x = random.Float();
+  const rt::Vec2 pixel = driver.ToPixels({x, random.Float()});
+  if (!isFingerDown[finger]) {
+    isFingerDown[finger] = random.Int(0, 2) == 0;
+    isFingerDown[finger] ? driver.platform.input.TouchDown(pixel, finger)
+                         : driver.platform.input.Tap(pixel, finger);
+  } else if (random.Int(0, 2) == 0) {
+    driver.platform.input.TouchMove(pixel, finger);
+  } else {
+    driver.platform.input.TouchUp(pixel, finger);
+    isFingerDown[finger] = false;
+  }
+}
+
+void Monkey::UseKey(Driver& driver) {
+  const rt::Key key = KEYS[random.Int(0, std::size(KEYS))];
+  driver.platform.input.Hold(key, true);
+  if (random.Int(0, 5) != 0) driver.platform.input.Hold(key, false);
+}
+
+void Monkey::UsePad(Driver& driver) {
+  const int pad = random.Int(1, PADS);
+  driver.platform.input.Connect(pad);
+  const int choice = random.Int(0, 4);
+  if (choice == 0) {
+    const auto axis = static_cast<rt::PadAxis>(random.Int(0, rt::PAD_AXIS_COUNT));
+    driver.platform.input.Tilt(pad, axis, random.Int(0, 2) == 0 ? 0 : random.Float(-1, 1));
+  } else {
+    const auto button =
+        choice == 1 ? rt::PadButton::A : static_cast<rt::PadButton>(random.Int(0, rt::PAD_BUTTON_COUNT));
+    driver.platform.input.Hold(pad, button, true);
+    if (random.Int(0, 5) != 0) driver.platform.input.Hold(pad, button, false);
+  }
+}
+
+void Monkey::Disturb(Driver& driver) {
+  constexpr float HOUR = 3600;
+  const int choice = random.Int(0, 4);
+  if (choice == 0 && !isPaused) {
+    isPaused = true;
+    driver.Pause(true);
+  } else if (choice == 1) {
+    driver.platform.clock.startSeconds += random.Float(-HOUR, 2 * HOUR);
+  } else {
+    const int pad = random.Int(1, PADS + 1);
+    driver.platform.input.Connect(pad, random.Int(0, 3) == 0);
+  }
+}
+
+void Monkey::AfterFrame(Driver& driver) {
+  const auto watch = [&](int& frames, bool holds, int limit, std::string_view fault) {
+    frames = holds ? frames + 1 : 0;
+    if (frames > limit) throw Failure("frame {}: {}: {}", driver.report.frames, fault, KeysAsJson());
+  };
+  const bool isStopped = rt::Time::scale() == 0;
+  watch(stoppedUnasked, isStopped && !IsAskingSomething(), LONGEST_UNASKED_STOP,
+        "the clock is stopped, and nothing waits for an answer");
+  // A menu that the monkey leaves open holds up a change, as it should.
+  if (!isStopped)
+    watch(changing, ReadKey("changing") != 0, LONGEST_SCREEN_CHANGE, "a screen change does not end");
+  const double state = VisibleState();
+  watch(unchanged, std::exchange(lastState, state) == state, LONGEST_SILENCE, "nothing responds");
+}
+
+Mode PlayMonkey(int frames) {
+  return [frames](Driver& driver) {
+    driver.agent<StageRecorder>();
+    driver.agent<Monkey>();
+    driver.Launch();
+    driver.Step(frames);
+  };
+}
+
+}  // namespace playtest

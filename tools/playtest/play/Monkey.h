@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "playtest/Driver.h"
+#include "playtest/Run.h"
+#include "runtime/math/Generator.h"
+
+namespace playtest {
+
+/// Taps, presses, plugs and pauses at random, and fails when the game gets stuck.
+class Monkey : public Agent {
+ public:
+  void BeforeFrame(Driver& driver) override;
+  void AfterFrame(Driver& driver) override;
+
+ private:
+  /// It keeps to one way of acting for a while, since pure chance rarely gets far.
+  enum class Mood { Tapping, Keys, Pads, Everything, Watching };
+
+  void Act(Driver& driver);
+  void TapControl(Driver& driver);
+  void UseFinger(Driver& driver);
+  void UseKey(Driver& driver);
+  void UsePad(Driver& driver);
+  void Disturb(Driver& driver);
+
+  rt::Generator random;
+  Mood mood = Mood::Tapping;
+  int moodFrames = 0;
+  std::array<bool, 3> isFingerDown{};
+  bool isPaused = false;
+
+  // Frames for which each has lasted.
+  int stoppedUnasked = 0;
+  int changing = 0;
+  int unchanged = 0;
+  double lastState = 0;
+};
+
+/// Launches the game and lets the monkey loose on it.
+Mode PlayMonkey(int frames);
+
+}  // namespace playtest
