@@ -6,6 +6,7 @@
 #include "runtime/assets/Content.h"
 #include "stage/craft/ObjectPlayer.h"
 #include "stage/gamestate/PlayerInfo.h"
+#include "stage/shots/BeamAim.h"
 #include "stage/timeline/PlayField.h"
 #include "support/SceneTest.h"
 
@@ -138,6 +139,23 @@ TEST_F(ArsenalTest, EveryKindOfEnemyShotHitsTheHubAndSparesTheWings) {
     FireFrom(CRAFT_PLACE + rt::Vec3(0, 4, 0), EnemyShots()[id]);
     EXPECT_TRUE(StepUntil([&] { return craft.isInvincible(); }, 90));
     ASSERT_TRUE(StepUntil([&] { return !craft.isInvincible(); }));
+  }
+}
+
+TEST_F(ArsenalTest, APodsBeamIsHarmlessUntilItIsShot) {
+  for (const char* path : {"Prefab/Shot/Beam/solid", "Prefab/Shot/Beam/locking"}) {
+    SCOPED_TRACE(path);
+    OpenRange();
+    ObjectPlayer& craft = Launch(Craft::hokum, "hokum");
+    rt::Object& beam = rt::Resources::LoadTemplate(path)->Copy();
+    beam.transform().position(craft.transform().position());
+    Step(5);
+    EXPECT_FALSE(craft.isInvincible());
+
+    craft.pos(CRAFT_PLACE + rt::Vec3(0, 15, 0));
+    Step(2);
+    dynamic_cast<BeamAim&>(*beam.Get<ObjectBase>()).ShotLaser();
+    EXPECT_TRUE(StepUntil([&] { return craft.isInvincible(); }, 60));
   }
 }
 

@@ -25,6 +25,8 @@ void ObjectShot_ColliderLaser::OnFrame() {
 }
 
 void ObjectShot_ColliderLaser::OnContact(rt::Collider& other) {
+  // A stopped beam has no length, but its collider still has a width.
+  if (isUpdate && !isEnable) return;
   // A player's beam has no owner to pay, so it only breaks shots.
   if (ObjectCharacter* craft = isPlayer ? nullptr : SideRule::Victim(other, isPlayer)) {
     craft->HitShot(power, ShotParent::Enemy);
