@@ -19,8 +19,8 @@ void Field::AfterFrame(Driver& /*driver*/) {
   enemyShots.clear();
   enemies.clear();
   items.clear();
-  earlierPlaces.swap(places);
-  places.clear();
+  trackedBefore.swap(tracked);
+  tracked.clear();
   if (!PlayField::root()) {
     newestShot = newestShotNow = 0;
     return;
@@ -62,9 +62,12 @@ Field::Body Field::Track(const rt::Collider& collider, const rt::shapes::Shape& 
   const rt::shapes::Bounds bounds = rt::shapes::BoundsOf(shape);
   const rt::Vec2 place(ObjectBase::WorldToGamePosition((bounds.min + bounds.max) / 2.0F));
   const std::uint64_t key = static_cast<std::uint64_t>(life) << 32 | collider.entityId().slot;
-  places[key] = place;
-  const auto earlier = earlierPlaces.find(key);
-  return {shape, place, earlier == earlierPlaces.end() ? rt::Vec2(0) : place - earlier->second};
+  Body body{shape, place};
+  if (const auto before = trackedBefore.find(key); before != trackedBefore.end()) {
+    body.velocity = place - before->second.place;
+    if (Contains(place)) body.framesInSight = before->second.framesInSight + 1;
+  }
+  return tracked[key] = body;
 }
 
 }  // namespace playtest

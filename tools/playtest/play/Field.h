@@ -20,6 +20,7 @@ class Field : public Agent {
     rt::shapes::Shape shape;  ///< In the world.
     rt::Vec2 place;
     rt::Vec2 velocity;  ///< Units a frame.
+    int framesInSight = 0;
     rt::Ref<ObjectCharacter> character;
 
     /// How far a place is from its edge, some frames from now.
@@ -44,8 +45,8 @@ class Field : public Agent {
   int enemyShotLayer = -1;
   std::int64_t newestShot = 0;  ///< The highest object number of a shot in an earlier frame.
   std::int64_t newestShotNow = 0;
-  /// Where each collider was, by its owner's object number and its own slot.
-  std::unordered_map<std::uint64_t, rt::Vec2> places, earlierPlaces;
+  /// The colliders of this frame and the last, each by its owner's object number and its own slot.
+  std::unordered_map<std::uint64_t, Body> tracked, trackedBefore;
 };
 
 }  // namespace playtest

@@ -25,6 +25,7 @@ constexpr float DANGER_WEIGHT = 400;  ///< Against the units left to the goal.
 constexpr float CORNERED = 3;         ///< The danger at which it makes an option attack.
 
 constexpr float FIRING_RANGE = 30;
+constexpr int REACTION_FRAMES = 45;  ///< Like a person, it needs a moment to turn on a newcomer.
 constexpr float ITEM_REACH = 35;
 constexpr float SHOT_STEP = 3;  ///< Units that its shots fly in a frame, roughly.
 constexpr float STRONG_LIFE = 100;
@@ -36,6 +37,8 @@ struct Threat {
   const Field::Body* body;
   float clearance;
 };
+
+bool IsStrong(const Field::Body& enemy) { return enemy.character->lifeMax >= STRONG_LIFE; }
 
 float DangerOf(const std::vector<Threat>& threats, rt::Vec2 place, rt::Vec2 step) {
   float danger = 0;
@@ -123,7 +126,7 @@ void Pilot::Fly(Driver& driver, ObjectPlayer& craft, int pad) const {
 
   // Without enough energy the attack would cost gems. Against a strong enemy it keeps one in hand.
   const int attacks = craft.optionEnergy() / std::max(craft.bomb_cost(), 1);
-  const bool isWorthIt = target && target->character->lifeMax >= STRONG_LIFE && attacks > 1;
+  const bool isWorthIt = target && IsStrong(*target) && attacks > 1;
   if (attacks > 0 && !craft.isCoolTimeOption() && (danger > CORNERED || isWorthIt) &&
       rt::Time::frame() % 4 == 0) {
     driver.platform.input.Press(pad, rt::PadButton::RightShoulder);
@@ -135,8 +138,8 @@ const Field::Body* Pilot::ChooseTarget(rt::Vec2 place) const {
   float nearest = std::numeric_limits<float>::max();
   for (const Field::Body& enemy : field->enemies) {
     const ObjectCharacter* character = enemy.character.get();
-    if (!character || character->isInvincible() || character->life <= 0 || !Field::Contains(enemy.place))
-      continue;
+    if (!character || character->isInvincible() || character->life <= 0) continue;
+    if (enemy.framesInSight < REACTION_FRAMES) continue;
     if (const float distance = enemy.DistanceFrom(place); distance < nearest) {
       nearest = distance;
       best = &enemy;
@@ -154,7 +157,7 @@ rt::Vec2 Pilot::ChooseGoal(rt::Vec2 place, const Field::Body* target, int pad) c
   // At a distance from the target, on the side where there is room.
   const rt::Vec2 away = rt::Normalized(rt::Mix(place, home, 0.5F) - target->place);
   const rt::Vec2 goal = place + away * (FIRING_RANGE - target->DistanceFrom(place));
-  const rt::Vec2 eased = rt::Mix(goal, home, 0.1F);
+  const rt::Vec2 eased = rt::Mix(goal, home, IsStrong(*target) ? 0.1F : 0.6F);
   return Field::Contains(eased, ROOMY_SCALE) ? eased : home;
 }
 
