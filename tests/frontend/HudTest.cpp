@@ -268,7 +268,7 @@ TEST_F(PauseTest, TheSettingsAreSavedAtOnce) {
   Launch();
   Tap("PauseButton");
   for (const char* row : {"Sound", "Side", "Controls", "Controls"}) Tap(row);
-  EXPECT_TRUE(Find("LeftHand").active());
+  EXPECT_TRUE(PauseMenu::Instance()->_left->object().active());
   Restart();
   Boot();
   EXPECT_EQ(SaveUser::SoundOnOff(), 0);

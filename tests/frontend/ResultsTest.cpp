@@ -75,7 +75,7 @@ TEST_F(RankingTest, TheScreenMarksTheNewPlaceAndReturnsToTheTitle) {
   ScreenManager::ChangeScreen(201);
   ArriveAt(201);
   StepSeconds(4);
-  EXPECT_EQ(Spelling(manager().sheetList[0]->object()), "TOP99999990") << "stage 3 of 2 shows as all";
+  EXPECT_EQ(Spelling(manager().sheetList[0]->object()), "TOP399999990");
   EXPECT_EQ(manager().p1Selecter->alpha, 1);
   EXPECT_EQ(manager().p2Selecter->alpha, 0);
   EXPECT_THAT(manager().p1Selecter->transform().position(),

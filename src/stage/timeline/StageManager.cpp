@@ -127,9 +127,10 @@ void StageManager::Close() {
 }
 
 void StageManager::AndroidBack() {
-  if (PlayerUI::IsContinuePlayer1()) {
+  // Player 2 may be flying alone, with player 1's panel at its start prompt all along.
+  if (PlayerUI::IsContinuePlayer1() || (PlayerUI::IsContinuePlayer2() && PlayerUI::isPopupShown())) {
     PlayerUI::ChangeResult();
-  } else if (PlayerUI::IsResultPlayer1()) {
+  } else if (PlayerUI::IsResultPlayer1() && !ObjectPlayer::Of(true)) {
     GameClock::scale(1);
     Quorm::AdmobManager::Instance()->ShowInterstitial();
     Start(CloseAdvert());
