@@ -1,8 +1,10 @@
 #include "core/screens/ScreenManager.h"
+#include "frontend/dialogs/ConcentManager.h"
 #include "runtime/host/BuildSettings.h"
 #include "runtime/host/Preferences.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/Toggle.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/AdvertCard.h"
 #include "services/analytics/FirebaseManager.h"
@@ -155,6 +157,49 @@ TEST_F(ServicesTest, ASavedAgreementRunsItsCallbackAndOutlastsTheProcess) {
   Restart();
   EXPECT_FALSE(AgreeManager::Instance()->IsAgreeSceneView());
   EXPECT_EQ(AgreeManager::Instance()->m_nSavedPolicyVer, 20220101);
+}
+
+TEST_F(ServicesTest, InKoreaStartUpWaitsForBothTogglesAndAsksOnlyOnce) {
+  int startUps = 0;
+  const rt::LogListener listener([&](rt::LogLevel, std::string_view line) { startUps += line.starts_with("init : "); });
+  platform.device.localeName = "ko_KR";
+  StartGame();
+  StepSeconds(1);
+  const auto& consent = Find<ConcentManager>();
+  ASSERT_THAT(consent.mAgree, SizeIs(2));
+  for (const auto toggle : consent.mAgree) {
+    Tap(Find("Agree"));
+    StepSeconds(1);
+    EXPECT_TRUE(consent.getActive());
+    EXPECT_EQ(startUps, 0);
+    EXPECT_FALSE(AdmobManager::Instance()->IsRewardReady());
+    Tap(toggle->object());
+  }
+  Tap(Find("Agree"));
+  Tap(Find("Agree"));
+  StepSeconds(1);
+  EXPECT_FALSE(consent.getActive());
+  EXPECT_EQ(startUps, 1);
+  EXPECT_TRUE(AdmobManager::Instance()->IsRewardReady());
+
+  Restart();
+  StartGame();
+  EXPECT_FALSE(ScreenManager::GetActive(Screen::Concent));
+  EXPECT_EQ(startUps, 2);
+}
+
+TEST_F(ServicesTest, LeavingThePromotionScreenBeforeItGivesUpKeepsTheBackKeyWorking) {
+  StartGame();
+  ScreenManager::SetActive(false, Screen::Moregames);
+  Step(2);
+  PressBack();
+  EXPECT_FALSE(ScreenManager::GetActive(Screen::Moregames));
+
+  ScreenManager::SetActive(false, Screen::Googlegameservice);
+  StepSeconds(4);
+  PressBack();
+  EXPECT_FALSE(ScreenManager::GetActive(Screen::Googlegameservice));
+  EXPECT_THAT(platform.web.sent, IsEmpty());
 }
 
 TEST_F(ServicesTest, AnalyticsEventsKeepTheirKindsAndMilestonesAreSentOnce) {
