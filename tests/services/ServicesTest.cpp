@@ -161,7 +161,8 @@ TEST_F(ServicesTest, ASavedAgreementRunsItsCallbackAndOutlastsTheProcess) {
 
 TEST_F(ServicesTest, InKoreaStartUpWaitsForBothTogglesAndAsksOnlyOnce) {
   int startUps = 0;
-  const rt::LogListener listener([&](rt::LogLevel, std::string_view line) { startUps += line.starts_with("init : "); });
+  const rt::LogListener listener(
+      [&](rt::LogLevel, std::string_view line) { startUps += line.starts_with("init : "); });
   platform.device.localeName = "ko_KR";
   StartGame();
   StepSeconds(1);

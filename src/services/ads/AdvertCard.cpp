@@ -1,5 +1,6 @@
 #include "services/ads/AdvertCard.h"
 
+#include "core/input/InputApp.h"
 #include "core/screens/Overlays.h"
 
 void AdvertCard::Describe(rt::Type<AdvertCard>& type) { RT_OPERATIONS(type, Dismiss); }
@@ -9,6 +10,10 @@ void AdvertCard::OnCreate() {
   shown = *this;
   clockStop.Hold();
   Overlays::Open(object(), Overlays::Layer::Options, [this] { Dismiss(); });
+}
+
+void AdvertCard::OnFrame() {
+  if (Overlays::HasPad(object()) && InputApp::isAllSelect(rt::PadButton::B)) Dismiss();
 }
 
 void AdvertCard::Dismiss() {

@@ -15,6 +15,7 @@ class AdvertCard : public rt::Component {
 
  protected:
   void OnCreate() override;
+  void OnFrame() override;
 
  private:
   ClockStop clockStop;

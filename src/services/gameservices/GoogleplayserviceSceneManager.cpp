@@ -2,23 +2,22 @@
 
 #include <utility>
 
-#include "runtime/render/Camera.h"
 #include "services/gameservices/GoogleplayserviceManager.h"
 
 void GoogleplayserviceSceneManager::Describe(rt::Type<GoogleplayserviceSceneManager>& type) {
-  type.Extends<ScreenBase>();
-  RT_FIELDS(type, _signin, _signout, _camera);
+  type.Extends<PopupScreen>();
+  RT_FIELDS(type, _signin, _signout);
   RT_OPERATIONS(type, Close, OnClickSignin, OnClickSignout, OnClickAchievement, OnClickLeaderboard);
 }
 RT_REGISTER(GoogleplayserviceSceneManager);
 
 void GoogleplayserviceSceneManager::OnCreate() {
-  ScreenBase::OnCreate();
+  PopupScreen::OnCreate();
   if (!Require(bool(_signin), "_signin") || !Require(bool(_signout), "_signout")) enabled(false);
 }
 
 void GoogleplayserviceSceneManager::OnFrame() {
-  if (_camera) _camera->viewport = {0, 0, 1, 1};
+  PopupScreen::OnFrame();
   CheckLogin();
   if (!_signout->active()) return;
   const Request request = std::exchange(_clicked, Request::None);

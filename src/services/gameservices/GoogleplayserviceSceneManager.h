@@ -1,13 +1,9 @@
 #pragma once
 
-#include "core/screens/ScreenBase.h"
-
-namespace rt {
-class Camera;
-}
+#include "frontend/dialogs/PopupScreen.h"
 
 /// The game service's screen: signing in and out, achievements and the leaderboard.
-class GoogleplayserviceSceneManager : public ScreenBase {
+class GoogleplayserviceSceneManager : public PopupScreen {
  public:
   enum class Request { None = -1, Achievements, Leaderboard };
 
@@ -15,11 +11,7 @@ class GoogleplayserviceSceneManager : public ScreenBase {
 
   rt::Ref<rt::Object> _signin;
   rt::Ref<rt::Object> _signout;
-  rt::Ref<rt::Camera> _camera;       ///< Optional.
   Request _clicked = Request::None;  ///< What opens as soon as the player is signed in.
-
-  void Close() override { SetActive(true); }
-  void AndroidBack() override { Close(); }
 
   void OnClickSignin();
   void OnClickSignout();

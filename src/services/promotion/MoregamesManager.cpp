@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/screens/ScreenManager.h"
+#include "frontend/menus/LinkButton.h"
 #include "runtime/host/BuildSettings.h"
 #include "runtime/host/ClockPort.h"
 #include "runtime/host/Device.h"
@@ -30,7 +31,7 @@ void LogFailure(std::string_view address, std::string_view error) {
 }  // namespace
 
 void MoregamesManager::Describe(rt::Type<MoregamesManager>& type) {
-  type.Extends<ScreenBase>();
+  type.Extends<PopupScreen>();
   RT_FIELDS(type, url, fadeSpeed, mBackGround, mClose, mMore, mStart, mPackageWrappers, mPackages, mGotit);
   RT_FIELDS(type, mLoadingPanel, mLoadingIndicator, emptyNote);
   RT_OPERATIONS(type, Close, ClickInstall, ClickMoregames);
@@ -38,14 +39,11 @@ void MoregamesManager::Describe(rt::Type<MoregamesManager>& type) {
 RT_REGISTER(MoregamesManager);
 
 void MoregamesManager::SetActive(bool isHide) {
-  ScreenBase::SetActive(isHide);
+  PopupScreen::SetActive(isHide);
   if (!isHide) enabled(true);
 }
 
-void MoregamesManager::Close() {
-  // Hiding twice would take another screen off the back-key stack.
-  if (!isActive) return;
-  SetActive(true);
+void MoregamesManager::OnClosed() {
   if (ScreenManager::Instance) ScreenManager::Instance->FinishMoregames();
 }
 
@@ -54,7 +52,7 @@ void MoregamesManager::ClickInstall(int order) {
   rt::Device::OpenLink(QX::SupportTools::StorePageOf(mPackageDatas[order].AOS_PACKAGE));
 }
 
-void MoregamesManager::ClickMoregames() { rt::Device::OpenLink(rt::buildSettings().developerPage); }
+void MoregamesManager::ClickMoregames() { LinkButton::OpenDeveloperPage(); }
 
 std::vector<Package> MoregamesManager::ShuffleArray(std::vector<Package> array) {
   rt::Generator random(static_cast<std::int64_t>(rt::ports().clock->UnixSeconds() * 1000) % 1000);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/screens/ScreenBase.h"
+#include "frontend/dialogs/PopupScreen.h"
 #include "services/promotion/JsonClass.h"
 
 namespace rt {
@@ -13,7 +13,7 @@ class Image;
 /// The screen that shows the maker's other games, as the content server lists and pictures them.
 ///
 /// Its scene leaves the component disabled, so that nothing is fetched until the screen is first shown.
-class MoregamesManager : public ScreenBase {
+class MoregamesManager : public PopupScreen {
  public:
   using Images = std::vector<rt::Ref<rt::Image>>;
 
@@ -33,8 +33,6 @@ class MoregamesManager : public ScreenBase {
   rt::Ref<rt::Object> emptyNote;  ///< Hidden once there are games to show; optional.
 
   void SetActive(bool isHide) override;
-  void Close() override;
-  void AndroidBack() override { Close(); }
 
   /// Opens the store page of the game in that slot.
   void ClickInstall(int order);
@@ -45,6 +43,7 @@ class MoregamesManager : public ScreenBase {
 
  protected:
   void OnFirstFrame() override;
+  void OnClosed() override;
 
  private:
   rt::Routine GetDatas();
