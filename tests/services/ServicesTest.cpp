@@ -277,7 +277,7 @@ TEST_F(ServicesTest, LinksOpenOnlyWhenConfiguredAndAnIdentifierCannotChangeThem)
 TEST_F(ServicesTest, TheGameServiceScreenKeepsARequestForASignInThatNeverComes) {
   StartGame();
   ASSERT_TRUE(ScreenManager::SetActive(false, Screen::Googlegameservice));
-  Step(2);
+  StepSeconds(1);
   auto& screen = Find<GoogleplayserviceSceneManager>();
   Tap(Find("Achievements"));
   Tap(*screen._signin);

@@ -15,6 +15,7 @@ const std::string& UrlOf(LinkButton::Address address) {
     case SupportPage: return settings.supportPage;
     case SocialPage: return settings.socialPage;
     case VideoChannel: return settings.videoChannel;
+    case ContentServer: return settings.contentServer;
     case DeveloperPage: break;
   }
   return settings.developerPage;

@@ -5,7 +5,7 @@
 /// Keeps its object, a button that leads out of the game, hidden while the build has no address for it.
 class LinkButton : public rt::Component {
  public:
-  enum class Address { StorePage, DeveloperPage, SupportPage, SocialPage, VideoChannel };
+  enum class Address { StorePage, DeveloperPage, SupportPage, SocialPage, VideoChannel, ContentServer };
 
   static void Describe(rt::Type<LinkButton>& type);
 
