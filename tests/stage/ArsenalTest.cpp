@@ -6,6 +6,7 @@
 #include "runtime/assets/Content.h"
 #include "stage/craft/ObjectPlayer.h"
 #include "stage/gamestate/PlayerInfo.h"
+#include "stage/objects/ObjectItem.h"
 #include "stage/shots/BeamAim.h"
 #include "stage/timeline/PlayField.h"
 #include "support/SceneTest.h"
@@ -169,6 +170,17 @@ TEST_F(ArsenalTest, EveryOptionAttackErasesTheShotsAroundTheCraft) {
     platform.input.Press(rt::Key::Space);
     EXPECT_FALSE(StepUntil([&] { return craft.isInvincible(); }, 120));
   }
+}
+
+// Items circle a craft more tightly than they reach, so they do not touch it a second time.
+TEST_F(ArsenalTest, ItemsThatDropOntoTheCraftAreTakenOnceTheirDelayIsOver) {
+  OpenRange();
+  ObjectPlayer& craft = Launch(Craft::apache, "apache");
+  craft.optionEnergy(0);
+  const std::vector drops(3, shooting::ItemType::OptionEnergyL);
+  ObjectItem::CreateItemObject(drops, craft.transform().position(), rt::UP);
+  StepSeconds(0.5);
+  EXPECT_EQ(craft.optionEnergy(), 60);
 }
 
 TEST_F(ArsenalTest, EveryEffectGoesBackToItsPool) {

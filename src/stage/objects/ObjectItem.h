@@ -61,6 +61,8 @@ class ObjectItem : public ObjectBase {
   void OnCreate() override;
   void OnFrame() override;
   void OnContact(rt::Collider& other) override;
+  /// It may have come to touch the craft while it, or the craft, was not yet ready.
+  void OnContactStay(rt::Collider& other) override { OnContact(other); }
 
  private:
   void TakeLooks(const shooting::ITEM_PARAM& row);
