@@ -126,7 +126,7 @@ void Clock(Driver& driver, Words& words) {
 /// Puts a real enemy shot on the craft in each frame in which it can be hurt, until one has hit.
 void Hit(Driver& driver, Words& words) {
   const bool isPlayer2 = words.NextInt("the player", 1, 2) == 2;
-  const auto table = rt::Resources::Load<Scriptableobject_Shot>("Data/SHOT_DATA_ENEMY");
+  const auto table = rt::Resources::Load<Scriptableobject_Shot>(Scriptableobject_Shot::ENEMY_TABLE);
   if (!table || table->setData.empty()) throw Failure("there is no enemy shot");
   const shooting::SHOT& row = table->setData.front();
 

@@ -18,6 +18,8 @@ namespace {
 
 /// Visiting every object costs more than a frame does, so positions are hashed only this often.
 constexpr int POSITION_HASH_INTERVAL = 60;
+/// Slower frames are named in the log.
+constexpr float SLOW_FRAME_MS = 4;
 /// Above the fingers that scripts and agents hold down themselves.
 constexpr int TAP_FINGER = rt::MOUSE_FINGER;
 
@@ -109,6 +111,10 @@ void Driver::RunFrame() {
   const auto start = std::chrono::steady_clock::now();
   world->Frame();
   const std::chrono::duration<float, std::milli> time = std::chrono::steady_clock::now() - start;
+  if (time.count() > SLOW_FRAME_MS) {
+    rt::LogInfo("frame {} took {:.1f} ms{}", report.frames, time.count(),
+                isChangingScreen ? " in a screen change" : "");
+  }
   if (!isChangingScreen) report.frameMs.push_back(time.count());
 }
 

@@ -19,4 +19,6 @@ class ScriptableObject_StageEX : public rt::Asset {
   void SortByTime();
   /// The first pattern whose path has the name, or else the first whose animation has it; or none.
   std::shared_ptr<Stage::EnemyAnimationPattern> FindPattern(std::string_view name) const;
+
+  void Verify() override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/data/ShotRecords.h"
@@ -8,6 +9,9 @@
 /// Bullets by shot id.
 class Scriptableobject_Shot : public rt::Asset {
  public:
+  /// The table that all enemies share.
+  static constexpr std::string_view ENEMY_TABLE = "Data/SHOT_DATA_ENEMY";
+
   static void Describe(rt::Type<Scriptableobject_Shot>& type);
 
   std::vector<shooting::SHOT> setData;

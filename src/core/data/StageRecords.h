@@ -40,6 +40,7 @@ struct StageEnemyDataEX {
   int dropEnergyS = 0;
   int dropEnergyL = 0;
 
+  std::string templatePath() const { return "Prefab/Enemy/" + objectPrefab; }
   /// Power-ups, then large energy, then small.
   std::vector<shooting::ItemType> dropItem() const;
 };

@@ -24,7 +24,7 @@ RT_REGISTER(EnemyAnimationEdit);
 RT_REGISTER(EnemyAnimation);
 
 void EnemyAnimationEdit::OnCreate() {
-  enemyShotData = rt::Resources::Load<Scriptableobject_Shot>("Data/SHOT_DATA_ENEMY");
+  enemyShotData = rt::Resources::Load<Scriptableobject_Shot>(Scriptableobject_Shot::ENEMY_TABLE);
   TryLoadFile();
 }
 
@@ -88,7 +88,7 @@ void EnemyAnimationEdit::Spawn(int index) {
   const EnemyParameter::Pattern pattern = stageData->FindPattern(record->animationPattern);
   if (!pattern) return;
 
-  const rt::Ref<rt::Object> prefab = rt::Resources::LoadTemplate("Prefab/Enemy/" + record->objectPrefab);
+  const rt::Ref<rt::Object> prefab = rt::Resources::LoadTemplate(record->templatePath());
   const bool hasShot =
       enemyShotData && record->shotID >= 0 && record->shotID < std::ssize(enemyShotData->setData);
   if (!Require(prefab != nullptr, "objectPrefab", "no template") ||

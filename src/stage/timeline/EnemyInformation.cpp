@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr std::string_view SHOT_TABLE = "Data/SHOT_DATA_ENEMY";
+constexpr std::string_view SHOT_TABLE = Scriptableobject_Shot::ENEMY_TABLE;
+constexpr int PART_COUNT = 3;
 
 }  // namespace
 
@@ -21,15 +22,24 @@ void EnemyInformation::Describe(rt::Type<EnemyInformation>& type) {
   RT_FIELDS(type, mapEnemyList, stageEnemyList, is2P);
 }
 
+void EnemyInformation::Preload(std::string_view stageName) {
+  for (int phase = 1; phase <= PART_COUNT; ++phase) {
+    LoadPart(stageName, phase);
+    if (!stageData) continue;
+    for (const auto& record : stageData->stageEnemyData) Common::Load(record->templatePath());
+  }
+}
+
 void EnemyInformation::StageStart(std::string_view stageName, int phase) {
-  LoadPart(stageName, phase);
+  const std::string spawnsPath = LoadPart(stageName, phase);
+  if (!stageData) rt::LogError("The spawn list {} is missing", spawnsPath);
   StartSceneEnemies(phase);
   stageProgress = 0;
   stageEnemyShotProgress = 0;
   isStageStart = true;
 }
 
-void EnemyInformation::LoadPart(std::string_view stageName, int phase) {
+std::string EnemyInformation::LoadPart(std::string_view stageName, int phase) {
   const auto pathOf = [&](std::string_view folder, std::string_view prefix) {
     return fmt::format("Data/{}{}/{}_{}_{:02}_{:02}", folder, is2P ? "2P" : "", prefix, stageName, phase,
                        PlayerInfo::difficulty() + 1);
@@ -40,8 +50,8 @@ void EnemyInformation::LoadPart(std::string_view stageName, int phase) {
   stageEnemyShot =
       Common::Load<ScriptableObject_StageEnemyShot>(pathOf("StageEnemyShot", "STAGE_ENEMY_SHOT"));
   if (!enemyShotData) enemyShotData = Common::Load<Scriptableobject_Shot>(SHOT_TABLE);
-  if (!stageData) return rt::LogError("The spawn list {} is missing", spawnsPath);
-  stageData->SortByTime();
+  if (stageData) stageData->SortByTime();
+  return spawnsPath;
 }
 
 void EnemyInformation::StartSceneEnemies(int phase) {
@@ -74,7 +84,7 @@ void EnemyInformation::Update(float ElapsedTime) {
 }
 
 void EnemyInformation::EnemySpawn(const std::shared_ptr<Stage::StageEnemyDataEX>& record) {
-  const std::string prefabPath = "Prefab/Enemy/" + record->objectPrefab;
+  const std::string prefabPath = record->templatePath();
   const rt::Ref<rt::Object> prefab = Common::Load(prefabPath);
   if (!prefab) return rt::LogError("{}: the template {} is missing", stageData->assetPath(), prefabPath);
   const auto pattern = GetEnemyAnimationPattern(record->animationPattern);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,13 +34,16 @@ class EnemyInformation {
 
   void SetEnemyParent(rt::Ref<rt::Transform> parent) { enemyParent = parent; }
 
+  /// Brings the data of every part into the cache, so that no frame of play has to read a file.
+  void Preload(std::string_view stageName);
   void StageStart(std::string_view stageName, int phase);
   void Update(float ElapsedTime);
   /// Destroys what it has spawned.
   void StageStop();
 
  private:
-  void LoadPart(std::string_view stageName, int phase);
+  /// Answers the path of the spawn list.
+  std::string LoadPart(std::string_view stageName, int phase);
   void StartSceneEnemies(int phase);
   void EnemySpawn(const std::shared_ptr<Stage::StageEnemyDataEX>& record);
   void OrderFire(const Stage::StageEnemyShot& order) const;

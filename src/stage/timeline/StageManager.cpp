@@ -102,6 +102,7 @@ void StageManager::Load() {
   stageID = 0;
   SeekStageObject();
   e_info.SetEnemyParent(EnemyParent);
+  e_info.Preload(PlayerInfo::SelectStageName().value_or(""));
   isInit = true;
   if (PlayerInfo::stageUnderWay != 0) ++PlayerUI::stageRNumber;
 }
