@@ -33,13 +33,13 @@ TEST_F(ScheduleTest, AWaveBecomesSpawnsForEachDifficultyThatFireOnceInSight) {
   EXPECT_THAT(
       Output("Data/Stage/STAGE_BAY_01_03.yaml"),
       AllOf(HasSubstr(
-                "spawnTime: 2.000, objectPrefab: Jet, animationPattern: bay_straight_left, moveTime: 6.000, "
+                "spawnTime: 2.000, objectPrefab: Jet, animationPattern: straight_left, moveTime: 6.000, "
                 "lookAtFront: true, life: 4, offset: [-0.0, -5.0], shotID: 6, shotParam1: 2, shotParam2: 0, "
                 "shotTime: 1.5"),
             HasSubstr("dropPowerUp: 1, offset: [0.0, 5.0]"), Not(HasSubstr("spawnTime: 9"))));
   EXPECT_THAT(Output("Data/Stage/STAGE_BAY_01_05.yaml"),
               testing::ContainsRegex("spawnTime: 2.5.*\n.*spawnTime: 9"));
-  EXPECT_THAT(Output("Prefab/EnemyAnimation/bay_straight_left.yaml"),
+  EXPECT_THAT(Output("Prefab/EnemyAnimation/straight_left.yaml"),
               HasSubstr("P0: {position: [-120.00, 0.00]"));
   EXPECT_THAT(Output("Data/StageEnemyShot/STAGE_ENEMY_SHOT_BAY_02_01.yaml"),
               testing::ContainsRegex("1.000, enemyID: 3.*\n.*3.000, enemyID: 3.*\n.*5.000, enemyID: 4"));

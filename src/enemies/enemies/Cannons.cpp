@@ -17,7 +17,7 @@ constexpr float VOLLEY_SECONDS = 2;
 void TurnToTarget(rt::Transform& cannon, float extraAngle = 0) {
   const rt::Ref<rt::Transform> target = EnemyParameter::GetTargetPlayerTransform();
   if (!target) return;
-  const rt::Vec3 offset = OffsetTo(*target, cannon.position());
+  const rt::Vec3 offset = OffsetTo(*target, SeenOnField(cannon.position()));
   cannon.localAngles({0, 0, extraAngle - std::atan2(offset.y, offset.x) * rt::TO_DEGREES});
 }
 

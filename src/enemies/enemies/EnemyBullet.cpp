@@ -1,6 +1,8 @@
 #include "enemies/enemies/EnemyBullet.h"
 
 #include "core/framework/ObjectPoolManager.h"
+#include "stage/timeline/CameraRect.h"
+#include "stage/timeline/PlayField.h"
 
 EnemyBullet::EnemyBullet(const rt::Component& shooter, const shooting::SHOT& record,
                          rt::Ref<rt::Transform> parent, rt::Vec3 position, Source source)
@@ -50,6 +52,13 @@ void EnemyBullet::Fire() {
 void EnemyBullet::FireAhead(const rt::Component& shooter, const shooting::SHOT& record) {
   const rt::Transform& place = shooter.transform();
   EnemyBullet(shooter, record, place.parent(), place.position(), Source::Fresh).Turn(place.rotation()).Fire();
+}
+
+rt::Vec3 SeenOnField(rt::Vec3 world) {
+  rt::Vec3 seenAt;
+  const bool isSeen =
+      CameraRect::Instance && PlayField::Instance && CameraRect::Instance->WarldToGamePosition(world, seenAt);
+  return isSeen ? PlayField::root()->PointToWorld(seenAt) : world;
 }
 
 rt::Vec3 InParentSpaceOf(const rt::Transform& object, rt::Vec3 world) {

@@ -31,6 +31,9 @@ class EnemyBullet {
   rt::Ref<ObjectShot> _shot;
 };
 
+/// The point of the play field that hides a place on the ground, which is where a bullet fired there starts.
+/// Out of sight it is the place itself.
+rt::Vec3 SeenOnField(rt::Vec3 world);
 /// A place in the world as seen from the parent of `object`.
 rt::Vec3 InParentSpaceOf(const rt::Transform& object, rt::Vec3 world);
 /// From a place in the world to `target`, in the space of the target's parent.

@@ -88,7 +88,7 @@ void EnemyC17::FireCannon(const rt::Transform& cannon) {
 }
 
 void EnemyC17::Explosion() {
-  BreakUp();
+  if (!BreakUp()) return;
   if (explosionDereteDelay > 0) DeadEffect();
   if (!object().active()) return;
 

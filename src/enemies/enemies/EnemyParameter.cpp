@@ -72,6 +72,7 @@ bool EnemyParameter::Init(Record record, Pattern pattern, const shooting::SHOT& 
   moveCurve = curve;
   shotData = shot;
   TakeValues(*param);
+  RestoreBody();
   isInit = true;
   isPlay = isEnd = isDeadEffect = false;
 
@@ -83,6 +84,16 @@ bool EnemyParameter::Init(Record record, Pattern pattern, const shooting::SHOT& 
   EnableColliders(true);
   OnInit();
   return true;
+}
+
+void EnemyParameter::RestoreBody() {
+  if (!enemyBody) return;
+  if (!isInit) {
+    restPosition = enemyBody->localPosition();
+    restRotation = enemyBody->localRotation();
+  }
+  enemyBody->localPosition(restPosition);
+  enemyBody->localRotation(restRotation);
 }
 
 void EnemyParameter::BindAnimator() {
@@ -120,6 +131,11 @@ void EnemyParameter::Play() {
     if (moveAnimator) moveAnimator->Play("EnemyMove");
     Start(IEWaitAnimationEnd());
   }
+}
+
+void EnemyParameter::OnActivate() {
+  ObjectCharacter::OnActivate();
+  isFalling = false;
 }
 
 void EnemyParameter::OnFirstFrame() { lastPosition = transform().localPosition(); }
@@ -343,7 +359,8 @@ void EnemyParameter::ShotToFront() {
 
 // Dying
 
-void EnemyParameter::BreakUp() {
+bool EnemyParameter::BreakUp() {
+  if (std::exchange(isFalling, explosionDereteDelay > 0)) return false;
   isEnd = true;
   if (enableItemDrop()) {
     using Drop = Common::ITEM_DROP;
@@ -357,10 +374,11 @@ void EnemyParameter::BreakUp() {
     }
   }
   explosionEffId = std::max(explosionEffId, Stage::DEFAULT_EXPLOSION_EFFECT);
+  return true;
 }
 
 void EnemyParameter::Explosion() {
-  BreakUp();
+  if (!BreakUp()) return;
   if (explosionDereteDelay > 0) {
     isDeadEffect = true;
     DeadEffect();

@@ -93,6 +93,7 @@ class EnemyParameter : public ObjectCharacter {
   enum class Aim { AtPlayer, Ahead };
   enum class Cease { WithMovement, Never };
 
+  void OnActivate() override;
   void OnFirstFrame() override;
   void OnAfterFrame() override;
   void OnRemove() override;
@@ -122,8 +123,9 @@ class EnemyParameter : public ObjectCharacter {
     dropItem = record.dropItem();
   }
   void EnableColliders(bool isEnabled);
-  /// How every explosion begins: the movement ends, the items drop and the effect is settled.
-  void BreakUp();
+  /// How every explosion begins: the movement ends, the items drop and the effect is settled. False for a
+  /// falling wreck, which clearing the field would otherwise make pay and drop again.
+  bool BreakUp();
 
   /// `enemyBody`, or the enemy itself without one.
   rt::Transform& body() const { return enemyBody ? *enemyBody : transform(); }
@@ -148,6 +150,8 @@ class EnemyParameter : public ObjectCharacter {
   rt::Routine IEDeadEffect(rt::Vec3 tilt);
 
   void BindAnimator();
+  /// Puts the body back where the template has it, from wherever an earlier animation left it.
+  void RestoreBody();
   void RememberMoveDelta();
   /// True once: when the record's shot time has passed.
   bool TakeShotMoment(float elapsed);
@@ -155,6 +159,9 @@ class EnemyParameter : public ObjectCharacter {
   template <class Fire>
   void ForEachMuzzle(Fire fire);
 
+  rt::Vec3 restPosition;  ///< Of the body, before the first use.
+  rt::Quat restRotation;
+  bool isFalling = false;
   rt::Vec3 lastPosition;
   std::vector<rt::Vec3> moveDeltaHistory;
   std::vector<rt::Ref<rt::Transform>> listShotPosition;

@@ -37,7 +37,7 @@ void EnemyParameterMap::ShotToPlayer() {
   }
   const rt::Vec3 muzzle = (shotPosition ? *shotPosition : transform()).position();
   EnemyBullet(*this, shotData, target->transform().parent(), muzzle)
-      .Aim(transform().position(), *target)
+      .Aim(SeenOnField(transform().position()), *target)
       .Fire();
 }
 

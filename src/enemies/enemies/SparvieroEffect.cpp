@@ -23,9 +23,10 @@ void SparvieroEffect::OnCreate() {
 }
 
 void SparvieroEffect::OnFrame() {
+  const float share = std::exchange(isNew, false) ? 1 : speed;
   for (size_t i = 0; i < effects.size(); ++i) {
     if (!effects[i]) continue;
-    lastPosition[i] = SlerpPoints(lastPosition[i], transform().PointToWorld(basePosition[i]), speed);
+    lastPosition[i] = SlerpPoints(lastPosition[i], transform().PointToWorld(basePosition[i]), share);
     effects[i]->position(lastPosition[i]);
   }
 }

@@ -12,9 +12,11 @@ class SparvieroEffect : public rt::Component {
 
  protected:
   void OnCreate() override;
+  void OnActivate() override { isNew = true; }
   void OnFrame() override;
 
  private:
   std::vector<rt::Vec3> basePosition;  ///< Local.
   std::vector<rt::Vec3> lastPosition;  ///< In the world.
+  bool isNew = true;                   ///< A pooled copy's effects must not fly in from where it last was.
 };

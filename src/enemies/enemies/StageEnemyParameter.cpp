@@ -22,7 +22,7 @@ void StageEnemyParameter::ShotToPlayer() {
   const rt::Vec3 muzzle = (shotPosition ? *shotPosition : transform()).position();
   if (target) {
     EnemyBullet(*this, shotData, target->transform().parent(), muzzle)
-        .Aim(transform().position(), *target)
+        .Aim(SeenOnField(transform().position()), *target)
         .Fire();
   } else {
     EnemyBullet(*this, shotData, transform().parent(), muzzle).Turn(transform().rotation()).Fire();

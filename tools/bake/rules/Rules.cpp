@@ -23,7 +23,7 @@ constexpr Rule RULES[] = {
     {".sprites.yaml", BakeSpriteSheet},
     {".sounds.yaml", BakeSounds},
     {".schedule.yaml", BakeSchedule},
-    {".waves.yaml", CheckYaml},
+    {".waves.yaml", BakeWaveLibrary},
     {".yaml", CopyYaml},
     {".svg", BakeSprite},
     {".abc", BakeMusic},

@@ -21,5 +21,6 @@ void BakeSpriteSheet(Job& job);
 void BakeMusic(Job& job);
 void BakeSounds(Job& job);
 void BakeSchedule(Job& job);
+void BakeWaveLibrary(Job& job);
 
 }  // namespace bake

@@ -26,6 +26,12 @@ constexpr char BURST[] = "shot shots over ";
 constexpr char FLIGHT[] =
     "enemy template path formation from mirror shift count gap spacing vee speed time fireAt parameters x y ";
 
+constexpr char PATH_FOLDER[] = "Prefab/EnemyAnimation/";
+
+std::string PathName(std::string_view drawing, Side side, bool isMirrored) {
+  return fmt::format("{}_{}{}", drawing, SIDE_NAMES[static_cast<int>(side)], isMirrored ? "_mirrored" : "");
+}
+
 /// A line of an output, and the time by which it is sorted.
 using TimedLines = std::vector<std::pair<float, std::string>>;
 
@@ -106,7 +112,8 @@ class ScheduleBaker {
     wave.line.AllowKeys(keys);
     if (wave["formation"]) FallBackOnNamed(wave, "formations", wave["formation"], keys);
     FallBackOnNamed(wave, "enemies", wave.Require("enemy"), keys);
-    FallBackOnNamed(wave, "paths", wave.Require("path"), "points pace hover animation speed time fireAt");
+    FallBackOnNamed(wave, "paths", wave.Require("path"),
+                    "points pace hover animation arrives speed time fireAt");
 
     for (const float time : wave.Times()) {
       if (wave.Whole("animation")) {
@@ -135,13 +142,13 @@ class ScheduleBaker {
   void AddFormation(const Entry& wave, float time, Side side, bool isMirrored, TimedLines& lines) {
     const std::string& pathName = wave["path"].Text();
     const Node& own = schedule["paths"][pathName];
-    const FlightPath path(own["points"] ? own : library["paths"][pathName], side, isMirrored);
+    const bool isOwn = static_cast<bool>(own["points"]);
+    const FlightPath path(isOwn ? own : library["paths"][pathName], side, isMirrored);
 
-    // The shared pool knows templates by name, so each stage's are its own.
-    const std::string name = fmt::format("{}_{}_{}{}", stage, pathName, SIDE_NAMES[static_cast<int>(side)],
-                                         isMirrored ? "_mirrored" : "");
-    const std::string templatePath = "Prefab/EnemyAnimation/" + name;
-    if (patterns.emplace(name, path.AsPattern(templatePath)).second)
+    // The shared pool knows templates by name, so a stage's own paths carry the stage's.
+    const std::string name = (isOwn ? stage + "_" : "") + PathName(pathName, side, isMirrored);
+    const std::string templatePath = PATH_FOLDER + name;
+    if (patterns.emplace(name, path.AsPattern(templatePath)).second && isOwn)
       job.Write(templatePath + ".yaml", path.AsTemplate());
 
     const float moveTime =
@@ -165,8 +172,8 @@ class ScheduleBaker {
     const std::string& controller = wave["animation"].Text();
     const std::string name = controller.substr(controller.rfind('/') + 1);
     patterns.emplace(name, fmt::format("{{animation: {}}}", controller));
-    AddSpawn(wave, time, {wave["x"].Number(0), wave["y"].Number(0)}, "animationPattern: " + name, 0, true,
-             lines);
+    AddSpawn(wave, time, {wave["x"].Number(0), wave["y"].Number(0)}, "animationPattern: " + name,
+             wave["arrives"].Number(0), true, lines);
   }
 
   static void AddSpawn(const Entry& wave, float time, glm::vec2 offset, const std::string& flight,
@@ -242,5 +249,18 @@ class ScheduleBaker {
 }  // namespace
 
 void BakeSchedule(Job& job) { ScheduleBaker(job).Bake(); }
+
+void BakeWaveLibrary(Job& job) {
+  const Node library = job.ParseSource();
+  for (const Node& drawing : library["paths"].Entries()) {
+    if (!drawing["points"]) continue;
+    for (const Side side : {Side::Top, Side::Bottom, Side::Left, Side::Right}) {
+      for (const bool isMirrored : {false, true}) {
+        job.Write(PATH_FOLDER + PathName(OutputName(drawing), side, isMirrored) + ".yaml",
+                  FlightPath(drawing, side, isMirrored).AsTemplate());
+      }
+    }
+  }
+}
 
 }  // namespace bake
