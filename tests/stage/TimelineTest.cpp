@@ -182,7 +182,7 @@ objects:
   craft().shotData = nullptr;
   StepSeconds(1.3);
   int enemyShots = 0;
-  for (const auto shot : Find("Stage").GetAllInChildren<ObjectShot>())
+  for (const auto shot : Find("Field").GetAllInChildren<ObjectShot>())
     enemyShots += shot->shotParent() == ShotParent::Enemy;
   EXPECT_EQ(enemyShots, 1);
   EXPECT_TRUE(craft().isPlay());

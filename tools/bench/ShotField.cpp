@@ -13,8 +13,8 @@ namespace {
 
 constexpr int PLAYER_SHOTS = 100;
 constexpr int ENEMIES = 30;
-/// Long enough for every pool and list to reach its size.
-constexpr int WARM_UP_FRAMES = 1200;
+/// Longer than the slowest shot takes to leave.
+constexpr int WARM_UP_FRAMES = 600;
 /// Pellets, orbs and needles in both colours.
 constexpr int PLAIN_SHOT_ROWS = 30;
 
@@ -56,11 +56,12 @@ class Gunner : public rt::Component {
   rt::Generator random{1};
 };
 
-void AddGunner(std::span<const shooting::SHOT> rows, ShotParent owner, int count) {
+Gunner& AddGunner(std::span<const shooting::SHOT> rows, ShotParent owner, int count) {
   auto& gunner = rt::Object::Create("Gunner", PlayField::root()).Add<Gunner>();
   gunner.rows = rows;
   gunner.owner = owner;
   gunner.count = count;
+  return gunner;
 }
 
 void AddEnemies() {
@@ -89,10 +90,14 @@ void ShotField(benchmark::State& state) {
   craft.Comeback(false);
   craft.Invincible(ObjectCharacter::FOREVER, false);
   AddEnemies();
-  AddGunner(std::span(enemyShots->setData).first(PLAIN_SHOT_ROWS), ShotParent::Enemy,
-            static_cast<int>(state.range()));
+  const int shots = static_cast<int>(state.range());
+  Gunner& gunner = AddGunner(std::span(enemyShots->setData).first(PLAIN_SHOT_ROWS), ShotParent::Enemy, 0);
   AddGunner(std::span(craft.shotData->setData).first(1), ShotParent::Player1, PLAYER_SHOTS);
-  for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) world.Frame();
+  // A busier spell first, so that no pool or list meets a new peak later.
+  for (const int count : {shots * 3 / 2, shots}) {
+    gunner.count = count;
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) world.Frame();
+  }
 
   bench::Meter meter(state);
   for ([[maybe_unused]] const auto iteration : state) meter.Measure([&] { world.Frame(); });

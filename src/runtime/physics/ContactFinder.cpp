@@ -8,6 +8,7 @@
 #include "runtime/physics/ColliderList.h"
 #include "runtime/physics/PhysicsSettings.h"
 #include "runtime/scene/Object.h"
+#include "runtime/scene/Prefetch.h"
 
 namespace rt {
 namespace {
@@ -47,7 +48,9 @@ void ContactFinder::Group::Measure() {
   extent = {Vec3(LARGEST), Vec3(-LARGEST)};
   shapes.clear();
   bounds.clear();
-  for (Collider* collider : colliders) {
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    PrefetchAhead(colliders, i);
+    Collider* collider = colliders[i];
     const auto shape = collider->WorldShape();
     if (!shape) continue;
     const shapes::Bounds around = shapes::BoundsOf(*shape);

@@ -23,8 +23,14 @@ bool TakesPart(const Contact::Side& side) {
 
 /// The object of the rigid body above a collider, or else the collider's own.
 Object& BodyOf(const Collider& collider) {
-  const Ref<RigidBody> body = collider.object().GetInParents<RigidBody>();
-  return body ? body->object() : collider.object();
+  // By exact type, since a cast for each component of each parent would be most of a contact's cost.
+  const TypeInfo& bodyType = TypeOf<RigidBody>();
+  for (const Transform* level = &collider.transform(); level; level = level->parent().get()) {
+    for (const auto& component : level->object().components()) {
+      if (&component->typeInfo() == &bodyType) return level->object();
+    }
+  }
+  return collider.object();
 }
 
 template <class... Message>

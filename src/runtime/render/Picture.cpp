@@ -8,6 +8,7 @@
 #include "runtime/render/Light.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/scene/Object.h"
+#include "runtime/scene/Prefetch.h"
 
 namespace rt {
 namespace {
@@ -25,6 +26,7 @@ auto& batcher = Static<Batcher>();
 // Hooks may switch cameras and renderers on and off, so they are called from lists of their own.
 auto& camerasByDepth = Static<std::vector<Camera*>>();
 auto& inView = Static<std::vector<Renderer*>>();
+auto& toTell = Static<std::vector<Renderer*>>();  ///< Those in view that may have a hook to run.
 
 void Tell(const Component& component, Hook hook) {
   if (component.object().Has(hook)) component.object().Notify(hook);
@@ -82,15 +84,19 @@ void Picture::DrawCamera(Camera& camera) {
 void Picture::Cull(const Camera& camera) {
   const Frustum frustum(camera.projection() * camera.worldToCamera());
   inView.clear();
-  for (Renderer* renderer : renderers) {
+  toTell.clear();
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    PrefetchAhead(renderers, i);
+    Renderer* renderer = renderers[i];
     if (renderer && renderer->isLive() && camera.layers.Has(renderer->object().layer()) &&
         frustum.Touches(renderer->WorldBounds())) {
       inView.push_back(renderer);
+      renderer->seenThisFrame = true;
+      if (!renderer->_visible || renderer->object().Has(Hook::AboutToDraw)) toTell.push_back(renderer);
     }
   }
-  for (Renderer* renderer : inView) {
+  for (Renderer* renderer : toTell) {
     if (!renderer->isLive()) continue;
-    renderer->seenThisFrame = true;
     if (!std::exchange(renderer->_visible, true)) Tell(*renderer, Hook::Visible);
     Tell(*renderer, Hook::AboutToDraw);
   }
@@ -109,8 +115,9 @@ void Picture::AddView(const Camera& camera) {
       .firstBatch = static_cast<std::uint32_t>(drawList.batches.size()),
   });
   batcher.Begin(view.worldToCamera, drawList.time);
-  for (const Renderer* renderer : inView) {
-    if (renderer->isLive()) renderer->Submit(batcher);
+  for (std::size_t i = 0; i < inView.size(); ++i) {
+    PrefetchAhead(inView, i);
+    if (inView[i]->isLive()) inView[i]->Submit(batcher);
   }
   batcher.Finish(drawList);
   view.batchCount = static_cast<std::uint32_t>(drawList.batches.size()) - view.firstBatch;

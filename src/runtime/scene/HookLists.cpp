@@ -1,6 +1,7 @@
 #include "runtime/scene/HookLists.h"
 
 #include "runtime/scene/Component.h"
+#include "runtime/scene/Prefetch.h"
 
 namespace rt {
 namespace {
@@ -70,6 +71,7 @@ void HookLists::ForEach(Hook hook, Call call) {
   List& list = lists[static_cast<int>(hook)];
   list.isRunning = true;
   for (size_t i = 0, count = list.entries.size(); i < count; ++i) {
+    PrefetchAhead(list.entries, i);
     Component* component = list.entries[i];
     if (component && !component->isDoomed()) component->Guard([&] { call(*component); });
   }
