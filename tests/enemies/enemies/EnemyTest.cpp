@@ -171,7 +171,7 @@ TEST_F(EnemyTest, APathIsFlownAsDrawnNoseFirstAtItsSpeed) {
     EXPECT_THAT(flight.places, testing::Contains(IsNear(drawn, 0.6F)));
   for (size_t frame = 2; frame < 200; ++frame) {
     const rt::Vec3 step = flight.places[frame] - flight.places[frame - 1];
-    ASSERT_NEAR(glm::length(step) * 60, 52, 6) << frame;
+    ASSERT_NEAR(glm::distance(flight.places[frame], flight.places[frame + 20]) * 3, 52, 5) << frame;
     ASSERT_THAT(flight.noses[frame], IsNear(rt::Normalized(rt::Vec3{step.x, 0, step.y}), 0.02F));
     ASSERT_THAT(flight.tops[frame], IsNear(rt::UP));
   }
