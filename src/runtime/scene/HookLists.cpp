@@ -11,6 +11,8 @@ struct List {
   std::vector<Component*> entries;
   size_t blanks = 0;
   bool isRunning = false;
+
+  bool wantsCompacting() const { return !isRunning && blanks > entries.size() / 2; }
 };
 
 auto& lists = Static<std::array<List, LISTED_HOOK_COUNT>>();
@@ -31,7 +33,7 @@ void HookLists::Join(Component& component) {
   for (int index = 0; index < LISTED_HOOK_COUNT; ++index) {
     if (!hooks.Has(static_cast<Hook>(index))) continue;
     List& list = lists[index];
-    if (!list.isRunning && list.blanks > list.entries.size() / 2) Compact(index);
+    if (list.wantsCompacting()) Compact(index);
     list.entries.push_back(&component);
     component.listPlaces[index] = static_cast<std::uint32_t>(list.entries.size());
   }
@@ -69,6 +71,8 @@ void HookLists::RunFirstFrames() {
 template <class Call>
 void HookLists::ForEach(Hook hook, Call call) {
   List& list = lists[static_cast<int>(hook)];
+  // Shots join while their list runs, when Join cannot close the gaps.
+  if (list.wantsCompacting()) Compact(static_cast<int>(hook));
   list.isRunning = true;
   for (size_t i = 0, count = list.entries.size(); i < count; ++i) {
     PrefetchAhead(list.entries, i);
