@@ -30,5 +30,6 @@ class DiaBonus : public rt::Component {
   void OnFrame() override;
 
  private:
-  DateTime mBonusTime;
+  /// One for all buttons, so that the title's and the shop's do not both pay.
+  static inline DateTime& mBonusTime = rt::Static<DateTime>();
 };
