@@ -18,7 +18,7 @@ class MenuPartsTest : public SceneTest {
         Canvas: {{}}
         children:
           View:
-            RectTransform: {{size: [400, 150]}}
+            RectTransform: {{size: [400, 60]}}
             children:
               Box:
                 RectTransform: {{anchor: StretchTop}}
@@ -58,7 +58,7 @@ TEST_F(MenuPartsTest, ATextBoxRefillsItsLabelsAndComesToRestAtEitherEnd) {
   rt::RectTransform& box = Find<rt::RectTransform>("Box");
   Fling(40);
   EXPECT_EQ(Find<rt::Text>("C").text, "g");
-  EXPECT_FLOAT_EQ(box.at().y, box.size.y - 150);
+  EXPECT_FLOAT_EQ(box.at().y, box.size.y - 60);
 
   Fling(-40);
   EXPECT_EQ(Find<rt::Text>("A").text, "a");

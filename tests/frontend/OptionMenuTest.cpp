@@ -4,6 +4,8 @@
 #include "core/screens/ScreenManager.h"
 #include "frontend/MenuTest.h"
 #include "frontend/menus/options/MenuOptionSelect.h"
+#include "frontend/title/TitleManager.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 
 namespace {
@@ -125,8 +127,22 @@ TEST_F(OptionMenuTest, LeavingForTheTitleClosesWhatLayBelowAndCallsOffAStart) {
   EXPECT_TRUE(IsInReach("Main/Start"));
 }
 
+TEST_F(OptionMenuTest, AStartPressedAtAnyMomentOfTheReturnToTheTitleLeavesAVisibleScreen) {
+  for (const int delay : {2, 20, 34, 36, 38}) {
+    OptionMenu::Instance()->ToTitle();
+    Step(delay);
+    Press({Key::Enter});
+    StepSeconds(3);
+    EXPECT_EQ(ScreenManager::Instance->s_name, Screen::Main) << delay;
+    EXPECT_FALSE(ScreenManager::Instance->fade->object().active()) << delay;
+    Find<TitleManager>().Next();
+    Press({Key::Tab});
+  }
+}
+
 TEST_F(OptionMenuTest, TheBackgroundOpensItOnceARunningChangeHasEnded) {
   Press({Key::Escape, Key::Enter});
+  ASSERT_TRUE(StepUntil(ScreenManager::isSceneChange));
   world->Pause(true);
   EXPECT_FALSE(OptionMenu::isShown());
   ASSERT_TRUE(StepUntil(OptionMenu::isShown));

@@ -90,11 +90,12 @@ TEST_F(TitleTest, AHeldDirectionMovesTheSpeedFactorAHundredthAFrame) {
 
 TEST_F(TitleTest, TheRewardIsPaidEvenIfTheMenuClosesMeanwhile) {
   BootToMenu();
-  Find<TitleManager>().titleMenu->CallNamed("OnEnterMenu", rt::Argument(4.0F));
+  Tap("Reward");
   ConfirmManager::Instance->AndroidBack();
   ConfirmManager::Instance->Callback();
   Find<TitleManager>().titleMenu->active(false);
   EXPECT_EQ(DiaManager::GetDia(), 300);
+  Press({Key::Escape});  // Skips the advert.
   StepSeconds(0.5);
   EXPECT_EQ(DiaManager::GetDia(), 330);
 }

@@ -78,6 +78,18 @@ sprites: {plain: {}, wide: {width: 20}})");
   EXPECT_EQ(Output("icons/wide.png").at(WIDTH_LOW_BYTE), 20);
 }
 
+TEST_F(BakeTest, ExtendingSheetChangesTheValuesWithinOtherValues) {
+  Write("en.sprites.yaml", R"(
+svg: <svg xmlns="http://www.w3.org/2000/svg" ${size}/>
+defaults: {width: 8}
+sprites: {page: {size: 'width="${width}" height="4"'}})");
+  Write("jp.sprites.yaml", "{extends: en, defaults: {width: 20}}");
+  BakeCleanly();
+  constexpr size_t WIDTH_LOW_BYTE = 19;
+  EXPECT_EQ(Output("en/page.png").at(WIDTH_LOW_BYTE), 8);
+  EXPECT_EQ(Output("jp/page.png").at(WIDTH_LOW_BYTE), 20);
+}
+
 TEST_F(BakeTest, LoopHasItsExactLengthAndItsTailAtTheStart) {
   // Two seconds at 120 and four at 60; the first bar is silent but for the tail.
   const std::string score = std::string(SCORE) + "%%MIDI program 48\nz4|[Q:1/4=60]C4|\n";

@@ -10,6 +10,7 @@
 #include "core/sound/SoundManager.h"
 #include "frontend/dialogs/GemShortage.h"
 #include "frontend/hud/PlayerUI.h"
+#include "frontend/menus/Leaving.h"
 #include "frontend/menus/PauseMenu.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/host/Strings.h"
@@ -126,9 +127,11 @@ bool JikiSelectManager::BuyFullPower() const {
 
 rt::Routine JikiSelectManager::IELeave(int screen) {
   co_await rt::Seconds(LEAVE_DELAY);
+  co_await WaitUntilFreeToLeave();
   ScreenManager::CallFadeIn(FADE_SPEED);
   while (ScreenManager::isFade()) co_await rt::NextFrame();
   co_await rt::NextFrame();
+  co_await WaitUntilFreeToLeave();
   ScreenManager::ChangeScreen(screen);
 }
 

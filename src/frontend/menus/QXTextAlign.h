@@ -11,6 +11,7 @@ class RectTransform;
 }
 
 /// A box that scrolls any number of paragraphs through three labels, with inertia and a spring at both ends.
+/// A refill needs room: with more than three paragraphs, each must be well taller than the view.
 /// Positions are the box's anchored y: 0 shows the top, and more shows what lies further down.
 class QXTextAlign : public rt::Component, public rt::PressHandler, public rt::DragHandler {
  public:

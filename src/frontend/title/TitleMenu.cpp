@@ -9,6 +9,7 @@
 #include "core/screens/ScreenManager.h"
 #include "core/sound/SoundManager.h"
 #include "frontend/dialogs/ConfirmManager.h"
+#include "frontend/menus/Leaving.h"
 #include "frontend/menus/PauseMenu.h"
 #include "frontend/results/RankingManager.h"
 #include "frontend/title/TitleMenuTexts.h"
@@ -139,7 +140,8 @@ void TitleMenu::OnClickStart() {
 }
 
 void TitleMenu::StartGame(bool isPlayer2) {
-  if (isStartClick || isNextScene) return;
+  // Input is paused while the option menu's return to the title fades out.
+  if (isStartClick || isNextScene || InputUpdater::isPause()) return;
   isStartClick = true;
   PlayerInfo::isStartClickPlayer2 = isPlayer2;
   SelectMenu(START_ENTRY, MainID::MainMenu, false);
@@ -150,7 +152,7 @@ rt::Routine TitleMenu::IEJikiSelectScene() {
   SoundManager::CallSE("PUSH_START");
   ScreenManager::CallFadeIn(FADE_SPEED);
   BeginNewGame();
-  while (ScreenManager::isFade()) co_await rt::NextFrame();
+  co_await WaitUntilFreeToLeave();
   isStartClick = false;
 
   if (ScreenManager::ChangeScreen(ScreenData::Screen::jiki_select)) co_return;

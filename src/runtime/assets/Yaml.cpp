@@ -86,6 +86,7 @@ class NodeCollector : public YAML::EventHandler {
       parent.key.reset();
       if (parent.node.Find(node.key)) node.Fail("this key appears twice");
       if (node.key == "<<") {
+        if (node.isList()) node.Fail("takes one map, not a list");
         parent.inherited = std::move(node);
       } else {
         parent.node.items.push_back(std::move(node));
