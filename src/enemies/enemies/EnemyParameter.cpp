@@ -91,9 +91,11 @@ void EnemyParameter::RestoreBody() {
   if (!isInit) {
     restPosition = enemyBody->localPosition();
     restRotation = enemyBody->localRotation();
+    restScale = enemyBody->localScale();
   }
   enemyBody->localPosition(restPosition);
   enemyBody->localRotation(restRotation);
+  enemyBody->localScale(restScale);
 }
 
 void EnemyParameter::BindAnimator() {

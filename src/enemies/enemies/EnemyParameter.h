@@ -161,6 +161,7 @@ class EnemyParameter : public ObjectCharacter {
 
   rt::Vec3 restPosition;  ///< Of the body, before the first use.
   rt::Quat restRotation;
+  rt::Vec3 restScale;
   bool isFalling = false;
   rt::Vec3 lastPosition;
   std::vector<rt::Vec3> moveDeltaHistory;
