@@ -2,10 +2,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs whatever of packages.txt is missing. Without apt it only says what is needed.
+# Installs whatever of packages.txt and the arguments is missing. Without apt it only says what is needed.
 install_packages() {
   local wanted package missing=() as_root=()
-  wanted=$(sed 's/#.*//' "$root/tools/packages.txt" | xargs)
+  wanted=$(sed 's/#.*//' "$root/tools/packages.txt" | xargs echo "$@")
   if ! command -v apt-get >/dev/null; then
     echo "This is not Debian. Rotorwake needs your system's equivalents of: $wanted" >&2
     return
