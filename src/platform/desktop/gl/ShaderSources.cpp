@@ -40,6 +40,7 @@ const float WRAP = 0.2;         // How far the key light reaches round the edge.
 const float FILL = 0.3;         // From the eye, so that the shaded side keeps its form.
 const float RIM = 0.3;
 const float GLINT = 0.16;
+const float TINT = 0.35;        // A boss under steady fire must keep its colours, and not strobe.
 const float GLOW_CLARITY = 0.4; // Lamps pierce this much of the fog.
 
 vec3 worldNormal() {
@@ -68,7 +69,7 @@ void main() {
 
 #if defined(LIT)
   shade.rgb = mix(lit(shade.rgb, worldNormal(), normalize(eye - world.xyz)), shade.rgb, glow);
-  shade.rgb = min(shade.rgb + tint.rgb, 1.0);
+  shade.rgb = min(shade.rgb + TINT * tint.rgb, 1.0);
 #elif defined(WATER)
   // The pattern is fixed to the surface, so it travels with scrolling scenery.
   vec2 size = vec2(length(vec3(row0.x, row1.x, row2.x)), length(vec3(row0.z, row1.z, row2.z)));
