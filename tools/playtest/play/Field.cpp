@@ -3,12 +3,35 @@
 #include "runtime/physics/Collider.h"
 #include "runtime/scene/Layers.h"
 #include "runtime/scene/Scenes.h"
+#include "stage/effects/LaserEffectFade.h"
 #include "stage/objects/ObjectCharacter.h"
 #include "stage/objects/ObjectItem.h"
+#include "stage/shots/ObjectShot_ColliderLaser.h"
+#include "stage/shots/ObjectShot_Laser.h"
 #include "stage/timeline/CameraRect.h"
 #include "stage/timeline/PlayField.h"
 
 namespace playtest {
+namespace {
+
+constexpr float RAY_BEAM_RADIUS = 1;
+constexpr float WIDE_BEAM_RADIUS = 3;
+
+/// An enemy's beam that no live collider gives away: one made of rays, or one that may still be a warning
+/// line.
+std::optional<rt::shapes::Capsule> BeamOf(const rt::Object& object) {
+  const auto* rays = object.As<ObjectShot_Laser>();
+  const auto* wide = object.As<ObjectShot_ColliderLaser>();
+  const bool isBeam =
+      rays ? !rays->isPlayer : wide && !wide->isPlayer && object.GetInParents<LaserEffectFade>();
+  if (!isBeam) return std::nullopt;
+  // Its z scale is its length.
+  const rt::Transform& beam = object.transform();
+  return rt::shapes::Capsule{beam.position(), beam.PointToWorld({0, 0, 1}),
+                             rays ? RAY_BEAM_RADIUS : WIDE_BEAM_RADIUS};
+}
+
+}  // namespace
 
 float Field::Body::DistanceFrom(rt::Vec2 point, float frames) const {
   const rt::Vec3 world = PlayField::root()->PointToWorld({point - velocity * frames, 0});
@@ -42,6 +65,9 @@ void Field::Survey(const rt::Object& object) {
     if (shot->obj_number() > newestShot) ++enemyShotsFired;
     newestShotNow = std::max(newestShotNow, shot->obj_number());
   }
+
+  if (const auto beam = BeamOf(object))
+    enemyShots.push_back({*beam, rt::Vec2(ObjectBase::WorldToGamePosition(beam->from))});
 
   object.ForEach<rt::Collider>([&](const rt::Collider& collider) {
     const rt::Ref<ObjectBase> owner = collider.isLive() ? object.GetInParents<ObjectBase>() : nullptr;
