@@ -51,9 +51,12 @@ INSTANTIATE_TEST_SUITE_P(, GlRendererTest,
 TEST_P(GlRendererTest, ATintIsAddedToTheLitModelAndItsAlphaHides) {
   Build("Model: {MeshRenderer: {mesh: {shape: Quad}, color: '#000000'}}");
   rt::Material& material = Find<rt::Renderer>().OwnMaterial();
-  EXPECT_LT(NextAt(0, 0)[0], 30);
-  material.color(rt::WHITE);
-  EXPECT_EQ(NextAt(0, 0), WHITE);
+  const auto plain = NextAt(0, 0);
+  EXPECT_LT(plain[0], 30);
+  material.color({1, 0, 0, 1});
+  const auto tinted = NextAt(0, 0);
+  EXPECT_GT(tinted[0], plain[0] + 80);
+  EXPECT_EQ(tinted[1], plain[1]);
   material.color(rt::CLEAR);
   EXPECT_EQ(NextAt(0, 0), BLUE);
 }
@@ -116,7 +119,9 @@ TEST_P(GlRendererTest, ASavedPictureLoadsUprightAndACorruptOneIsOneError) {
   const TempFolder folder;
   ASSERT_TRUE(renderer.SavePng(folder.path() + "/Saved.png"));
   rt::Content::Mount(folder.path());
-  rt::Content::Add("Cut.png", rt::Content::Read("Saved.png")->substr(0, 50));
+  // Its start and end are whole, so only decoding shows the damage.
+  const std::string saved = *rt::Content::Read("Saved.png");
+  rt::Content::Add("Cut.png", saved.substr(0, 50) + saved.substr(saved.size() - 20));
   Find("Mark").active(false);
   Build(R"(
     Saved: {SpriteRenderer: {texture: Saved, size: 2}}

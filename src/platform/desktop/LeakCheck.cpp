@@ -4,4 +4,7 @@
 // ours, since their stacks lead nowhere. So under the sanitizer no library is ever unloaded.
 extern "C" int dlclose(void* /*library*/) { return 0; }
 
+// The D-Bus library loses a buffer when SDL finds no session bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 #endif
