@@ -52,6 +52,20 @@ class ModelTest : public BakeTest {
   }
 };
 
+TEST_F(ModelTest, PlantsCopiesOnlyOnOpenGround) {
+  // A ramp that rises by 45 degrees from z = -4 to 4, and four cubes along it, the first under a cover.
+  const std::string ground =
+      "[{extrude: [[-4, 0], [4, 0], [4, 8]], axis: x, height: 2}, "
+      "{box: 1, at: [0, 9, -3]}";
+  const auto planted = [&](const std::string& limits) {
+    return Measure(ground + ", {box: 1, grid: {count: [1, 1, 4], step: 2}, plant: {" + limits + "}}]");
+  };
+  const Measures bare = Measure(ground + "]"), wooded = planted("below: 6");
+  EXPECT_NEAR(wooded.volume - bare.volume, 2, 0.01f);
+  EXPECT_NEAR(wooded.centre.y * wooded.volume - bare.centre.y * bare.volume, 3 + 5, 0.01f);
+  EXPECT_NEAR(planted("slope: 40").volume, bare.volume, 0.01f);
+}
+
 TEST_F(ModelTest, SolidsAreClosedAndFaceOutwards) {
   const std::pair<const char*, float> VOLUMES[] = {
       {"{box: [1, 2, 3], axis: x, scale: [-1, 1, 1]}", 6},

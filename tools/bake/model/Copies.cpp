@@ -1,6 +1,7 @@
 #include "bake/model/Copies.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
@@ -70,6 +71,17 @@ Places Radial(const Node& node, Reader& read) {
   return places;
 }
 
+/// The height at which an upward face lies over or under a place, if it does.
+std::optional<float> HeightAt(const Face& face, Vec3 place) {
+  if (face.normal.y < EPSILON) return {};
+  Vec3 from = face.corners.back().position;
+  for (const Corner& corner : face.corners) {
+    if (glm::cross(corner.position - from, place - from).y < 0) return {};
+    from = corner.position;
+  }
+  return place.y + glm::dot(from - place, face.normal) / face.normal.y;
+}
+
 }  // namespace
 
 Mat4 Rotation(Vec3 degrees) {
@@ -93,6 +105,25 @@ std::vector<Mat4> Placements(const Node& shape, Reader& read) {
     places = std::move(combined);
   }
   return places;
+}
+
+bool Plant(Mesh& copy, const Ground& ground, const Node& node, Reader& read) {
+  node.AllowKeys("slope below");
+  if (ground.soilFaces == 0) node.Fail("there is no earlier shape in this list to stand on");
+  const Bounds bounds = copy.bounds();
+  std::optional<float> height;
+  size_t top = 0;
+  for (size_t i = 0; i < ground.mesh.faces.size(); ++i) {
+    // No height at all compares as the lowest.
+    if (const auto here = HeightAt(ground.mesh.faces[i], (bounds.min + bounds.max) / 2.f); here > height) {
+      height = here;
+      top = i;
+    }
+  }
+  if (!height || top >= ground.soilFaces || *height > read.Number(node["below"], *height)) return false;
+  if (ground.mesh.faces[top].normal.y < std::cos(glm::radians(read.Number(node["slope"], 90)))) return false;
+  copy.Move({0, *height, 0});
+  return true;
 }
 
 }  // namespace bake

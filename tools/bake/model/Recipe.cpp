@@ -17,7 +17,7 @@ constexpr char PALETTE_FILE[] = "Model/palette.yaml";
 constexpr size_t MAX_FACES = 500000;
 constexpr char COMMON_KEYS[] =
     "at rotate scale stand color top belly shade glow colors paint windows jitter repeat grid scatter radial "
-    "mirror seed";
+    "plant mirror seed";
 constexpr char WING_KEYS[] = "chord sweep dihedral thickness tip stripe";
 
 struct Kind {
@@ -108,14 +108,18 @@ Mesh Recipe::Build(const Node& shapes) {
 }
 
 Mesh Recipe::BuildList(const Node& shapes, const Reader& outer) {
-  if (shapes.IsMap()) return BuildShape(shapes, 0, outer);
   Mesh mesh;
+  Ground ground{mesh};
+  if (shapes.IsMap()) return BuildShape(shapes, 0, ground, outer);
   int index = 0;
-  for (const Node& shape : shapes.Items()) mesh.Append(BuildShape(shape, index++, outer));
+  for (const Node& shape : shapes.Items()) {
+    mesh.Append(BuildShape(shape, index, ground, outer));
+    if (index++ == 0) ground.soilFaces = mesh.faces.size();
+  }
   return mesh;
 }
 
-Mesh Recipe::BuildShape(const Node& shape, int index, Reader read) {
+Mesh Recipe::BuildShape(const Node& shape, int index, const Ground& ground, Reader read) {
   const Kind& kind = KindOf(shape);
   shape.AllowKeys(std::string(kind.name) + " " + kind.options + " " + COMMON_KEYS);
   read.dice = read.dice.Fork(read.Count(shape["seed"], index, 0, 1000000));
@@ -127,7 +131,7 @@ Mesh Recipe::BuildShape(const Node& shape, int index, Reader read) {
     try {
       Mesh copy = BuildCopy(shape, {read.palette, read.dice.Fork(number++)});
       copy.Transform(place);
-      mesh.Append(std::move(copy));
+      if (!shape["plant"] || Plant(copy, ground, shape["plant"], read)) mesh.Append(std::move(copy));
     } catch (const std::invalid_argument& fault) {
       shape.Fail(fault.what());
     }

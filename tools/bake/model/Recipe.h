@@ -8,6 +8,7 @@
 namespace bake {
 
 class Job;
+struct Ground;
 
 /// A model recipe with its palette and the libraries it includes.
 class Recipe {
@@ -24,7 +25,7 @@ class Recipe {
   void Include(const Node& name);
 
   Mesh BuildList(const Node& shapes, const Reader& outer);
-  Mesh BuildShape(const Node& shape, int index, Reader read);
+  Mesh BuildShape(const Node& shape, int index, const Ground& ground, Reader read);
   Mesh BuildCopy(const Node& shape, Reader read);
   Mesh BuildForm(const Node& shape, Reader& read);
   Mesh BuildNamed(const Node& name, const Reader& read);
