@@ -143,6 +143,17 @@ TEST_F(TimelineTest, TheScheduleSpawnsByTheClockRestsWhileSealedAndStopsAtAWarni
   EXPECT_EQ(stage().EnemyParent->childCount(), 0);
 }
 
+TEST_F(TimelineTest, AStageKeepsItsOwnScheduleWhenTheStagesAreDrawnAnew) {
+  Schedule("\n  - {<<: *drone, spawnTime: 0}");
+  Launch();
+  const int before = CountOf<EnemyParameter>();
+
+  PlayerInfo::NewStageList({}, false, {"SECOND"}, false);
+  stage().OnCallStageA();
+  Step(3);
+  EXPECT_EQ(CountOf<EnemyParameter>(), before + 1);
+}
+
 TEST_F(TimelineTest, FaultyDataCostsOneErrorEachAndNothingElse) {
   Schedule(R"(
   - {<<: *drone, spawnTime: 1, objectPrefab: Ghost}

@@ -102,7 +102,8 @@ void StageManager::Load() {
   stageID = 0;
   SeekStageObject();
   e_info.SetEnemyParent(EnemyParent);
-  e_info.Preload(PlayerInfo::SelectStageName().value_or(""));
+  scheduleName = PlayerInfo::SelectStageName().value_or("");
+  e_info.Preload(scheduleName);
   isInit = true;
   if (PlayerInfo::stageUnderWay != 0) ++PlayerUI::stageRNumber;
 }

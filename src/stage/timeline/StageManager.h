@@ -191,4 +191,6 @@ class StageManager : public ScreenBase {
   float stageTimer = 0;        ///< Seconds since Init.
   float _seek = 0;
   float _oldSeek = 0;
+  /// Kept from the load: a retry draws the stages anew while this one plays on behind the fade.
+  std::string scheduleName;
 };

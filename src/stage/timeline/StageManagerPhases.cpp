@@ -131,9 +131,7 @@ void StageManager::OpenField(bool isOpen) {
   PlayField::Seal(!isOpen);
 }
 
-void StageManager::StartPart(int part) {
-  e_info.StageStart(PlayerInfo::SelectStageName().value_or(""), part);
-}
+void StageManager::StartPart(int part) { e_info.StageStart(scheduleName, part); }
 
 // Settings
 
