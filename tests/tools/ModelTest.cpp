@@ -98,6 +98,12 @@ TEST_F(ModelTest, TurnsAboutZThenXThenYAndMirrorsXInTheFile) {
   EXPECT_LT(glm::distance(measures.centre, glm::vec3(-2, 1, 3)), 1e-4f);
 }
 
+TEST_F(ModelTest, AShadowCoversTheOutlineThatTheSunSees) {
+  const std::string shadow = ", shadow: {fall: [0.5, -0.25], color: glow black}}";
+  EXPECT_NEAR(Measure("{box: 1, at: [0, 3, 0]" + shadow).glowingArea, 1.75f, 1e-4f);
+  EXPECT_FLOAT_EQ(Measure("{box: 1, at: [0, -3, 0]" + shadow).glowingArea, 0);
+}
+
 TEST_F(ModelTest, InnerColoursWinUnlessRedefinedOrPaintedOver) {
   EXPECT_FLOAT_EQ(Measure("{use: cube, color: blue}").redness.y, 1);
   EXPECT_FLOAT_EQ(Measure("{use: cube, colors: {red: glow blue}}").glowingArea, 1);

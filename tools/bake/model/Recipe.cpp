@@ -17,7 +17,7 @@ constexpr char PALETTE_FILE[] = "Model/palette.yaml";
 constexpr size_t MAX_FACES = 500000;
 constexpr char COMMON_KEYS[] =
     "at rotate scale stand color top belly shade glow colors paint windows jitter repeat grid scatter radial "
-    "plant mirror seed";
+    "plant mirror shadow seed";
 constexpr char WING_KEYS[] = "chord sweep dihedral thickness tip stripe";
 
 struct Kind {
@@ -138,6 +138,7 @@ Mesh Recipe::BuildShape(const Node& shape, int index, const Ground& ground, Read
     if (mesh.faces.size() > MAX_FACES) shape.Fail("too many faces");
   }
   if (shape["mirror"]) Mirror(mesh, shape["mirror"]);
+  if (shape["shadow"]) AddShadow(mesh, shape["shadow"], read);
   return mesh;
 }
 

@@ -202,6 +202,29 @@ void AddWindows(Mesh& mesh, const Node& windows, Reader& read) {
   mesh.Append(std::move(panes));
 }
 
+void AddShadow(Mesh& mesh, const Node& shadow, Reader& read) {
+  shadow.AllowKeys("fall y color");
+  const Vec2 fall = read.Pair(shadow["fall"]);
+  const Vec3 sunlight(fall.x, -1, fall.y);
+  const float ground = read.Number(shadow["y"]);
+  const std::optional<Color> color = read.ReadColor(shadow["color"]);
+  if (!color) shadow.Fail("a shadow needs a color");
+
+  // The lit faces alone cover the whole outline, and they land facing up.
+  Mesh cast;
+  for (const Face& face : mesh.faces) {
+    const auto isAbove = [&](const Corner& corner) { return corner.position.y > ground; };
+    if (glm::dot(face.normal, sunlight) >= 0 ||
+        std::none_of(face.corners.begin(), face.corners.end(), isAbove))
+      continue;
+    Ring points;
+    for (const Corner& corner : face.corners)
+      points.push_back(corner.position + sunlight * (corner.position.y - ground));
+    cast.AddFace(points, color);
+  }
+  mesh.Append(std::move(cast));
+}
+
 void ApplyColors(Mesh& mesh, const Node& shape, Reader& read) {
   const Node& color = shape["color"];
   const std::optional<Color> top = read.ReadColor(shape["top"]), belly = read.ReadColor(shape["belly"]);

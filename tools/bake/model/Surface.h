@@ -14,6 +14,9 @@ void PaintMarking(Mesh& mesh, const Node& marking, Reader& read);
 /// Lays a grid of panes on every wall.
 void AddWindows(Mesh& mesh, const Node& windows, Reader& read);
 
+/// Adds the flat shadow that the mesh casts on a level plane.
+void AddShadow(Mesh& mesh, const Node& shadow, Reader& read);
+
 /// Applies the shape's `color`, `top`, `belly`, `shade` and `glow`.
 void ApplyColors(Mesh& mesh, const Node& shape, Reader& read);
 
