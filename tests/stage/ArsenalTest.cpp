@@ -143,6 +143,18 @@ TEST_F(ArsenalTest, EveryKindOfEnemyShotHitsTheHubAndSparesTheWings) {
   }
 }
 
+TEST_F(ArsenalTest, ABeamFromThePoolIsHarmlessWhileItWarns) {
+  for (const int id : {95, 100, 105}) {
+    SCOPED_TRACE(id);
+    OpenRange();
+    ObjectPlayer& craft = Launch(Craft::comanche, "comanche");
+    FireFrom(CRAFT_PLACE + rt::Vec3(0, 30, 0), EnemyShots()[id]);
+    StepSeconds(0.9);
+    EXPECT_FALSE(craft.isInvincible());
+    EXPECT_TRUE(StepUntil([&] { return craft.isInvincible(); }, 30));
+  }
+}
+
 TEST_F(ArsenalTest, APodsBeamIsHarmlessUntilItIsShot) {
   for (const char* path : {"Prefab/Shot/Beam/solid", "Prefab/Shot/Beam/locking"}) {
     SCOPED_TRACE(path);

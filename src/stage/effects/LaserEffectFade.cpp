@@ -31,8 +31,13 @@ void LaserEffectFade::OnCreate() {
 void LaserEffectFade::OnActivate() {
   if (objEffShot) objEffShot->active(true);
   timer = 0;
-  // A physics step comes before its first frame, and must not find the collider as the last use left it.
+  // It may be drawn, and its rays may strike, before its first frame.
   if (timeStart > 0) Show(isEnableStart, AlphaAt(curveStart, 0));
+}
+
+void LaserEffectFade::OnPhysicsStep() {
+  // The pool switches the box colliders of what it hands out on, after the activation.
+  if (col && timer < timeStart) col->enabled(isEnableStart);
 }
 
 void LaserEffectFade::OnFrame() {

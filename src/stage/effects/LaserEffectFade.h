@@ -30,6 +30,7 @@ class LaserEffectFade : public rt::Component {
  protected:
   void OnCreate() override;
   void OnActivate() override;
+  void OnPhysicsStep() override;
   void OnFrame() override;
 
  private:
