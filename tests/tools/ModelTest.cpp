@@ -99,7 +99,7 @@ TEST_F(ModelTest, TurnsAboutZThenXThenYAndMirrorsXInTheFile) {
 }
 
 TEST_F(ModelTest, AShadowCoversTheOutlineThatTheSunSees) {
-  const std::string shadow = ", shadow: {fall: [0.5, -0.25], color: glow black}}";
+  const std::string shadow = ", shadow: {fall: [0.5, -0.25], color: glow blue}}";
   EXPECT_NEAR(Measure("{box: 1, at: [0, 3, 0]" + shadow).glowingArea, 1.75f, 1e-4f);
   EXPECT_FLOAT_EQ(Measure("{box: 1, at: [0, -3, 0]" + shadow).glowingArea, 0);
 }
