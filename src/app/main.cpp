@@ -27,9 +27,7 @@ int Play(const platform::DesktopOptions& options, const std::string& scene) {
   return EXIT_SUCCESS;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const rt::BuildSettings build;
   platform::DesktopOptions options{.title = build.displayName, .dataFolder = platform::UserDataFolder()};
   std::string scene = build.firstScene;
@@ -41,12 +39,17 @@ int main(int argc, char** argv) {
   app.add_option("--locale", options.locale, "Play as on a device with this locale, such as ko_KR");
   app.add_option("--scene", scene, "The first scene")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
+  return Play(options, scene);
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
   const rt::LogListener printer(PrintProblem);
   try {
-    return Play(options, scene);
+    return Run(argc, argv);
   } catch (const std::exception& fault) {
-    rt::LogError("{}", fault.what());
+    rt::Log(rt::LogLevel::Error, fault.what());
     return EXIT_FAILURE;
   }
 }

@@ -61,7 +61,8 @@ class Baker {
       const std::string source = entry.path().lexically_relative(options.contentDir);
       const bool isHidden = ("/" + source).find("/.") != std::string::npos || source.ends_with('~');
       if (isHidden || !entry.is_regular_file()) continue;
-      if (!IsFresh(after[source] = before[source])) stale.push_back(source);
+      after[source] = before[source];
+      if (!IsFresh(after[source])) stale.push_back(source);
     }
     return stale;
   }

@@ -58,7 +58,7 @@ std::vector<rt::Vec3> Outline(const rt::Object& stand) {
     const rt::Bounds box = renderer.WorldBounds();
     if (box.empty()) return;
     if (const auto* model = dynamic_cast<const rt::MeshRenderer*>(&renderer)) {
-      for (rt::Vec3 vertex : model->mesh->positions())
+      for (const rt::Vec3& vertex : model->mesh->positions())
         points.push_back(renderer.transform().PointToWorld(vertex));
       return;
     }
@@ -73,10 +73,10 @@ std::vector<rt::Vec3> Outline(const rt::Object& stand) {
 void Frame(rt::Camera& camera, const std::vector<rt::Vec3>& points) {
   rt::Transform& eye = camera.transform();
   rt::Bounds box;
-  for (rt::Vec3 point : points) box.Include(eye.DirectionToLocal(point));
+  for (const rt::Vec3& point : points) box.Include(eye.DirectionToLocal(point));
   const rt::Vec2 slope = rt::Vec2(camera.aspect(), 1) * std::tan(FIELD_OF_VIEW / 2 * rt::TO_RADIANS) / MARGIN;
   float distance = box.halfSize().z * MARGIN;
-  for (rt::Vec3 point : points) {
+  for (const rt::Vec3& point : points) {
     const rt::Vec3 local = eye.DirectionToLocal(point) - box.center();
     const rt::Vec2 needed = glm::abs(rt::Vec2(local)) / slope - local.z;
     distance = std::max({distance, needed.x, needed.y});
@@ -133,7 +133,7 @@ void ModelViewer::operator()(Driver& driver) const {
   std::ranges::replace(file, '/', '_');
   driver.SavePicture(file);
   rt::Bounds box;
-  for (rt::Vec3 point : points) box.Include(point);
+  for (const rt::Vec3& point : points) box.Include(point);
   const rt::Vec3 size = box.max - box.min;
   driver.out << fmt::format("{}: {:.1f} wide, {:.1f} high, {:.1f} long; {} triangles\n", file, size.x, size.y,
                             size.z, driver.platform.display.counts.triangles / PANELS.size());

@@ -80,7 +80,7 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Draw(const rt::DrawList& list) {
   const gl::ScreenArea area{window.picture(), glm::max(list.screenSize, 1.F)};
-  passes->textures.FreeUnused();
+  passes->textures.FreeUnused(list.time);
   passes->meshes.Begin(list);
   ClearToBlack();
   if (passes->multisampler) {

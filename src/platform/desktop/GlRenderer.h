@@ -17,7 +17,7 @@ struct Snapshot {
   int height = 0;
   std::vector<rt::ColorBytes> pixels;
 
-  const rt::ColorBytes& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  const rt::ColorBytes& at(int x, int y) const { return pixels[y * width + x]; }
 };
 
 /// Draws the runtime's draw lists into a window with OpenGL ES 3.0.

@@ -55,7 +55,7 @@ void Mesh::ComputeNormals() {
 
 void Mesh::ComputeBounds() {
   _bounds = {};
-  for (Vec3 position : _positions) _bounds.Include(position);
+  for (const Vec3& position : _positions) _bounds.Include(position);
 }
 
 }  // namespace rt

@@ -92,7 +92,7 @@ TEST_P(GlRendererTest, FlatTrianglesAreClippedAndFollowTheirTexture) {
   const auto texture = rt::Texture::Blank(1, 1);
   std::ranges::copy(RED, texture->EditPixels().begin());
   Step();
-  rt::Picture::list().AddFlat(texture, {0, 0, SIDE / 2, SIDE / 2},
+  rt::Picture::list().AddFlat(texture, {0, 0, SIDE / 2.0F, SIDE / 2.0F},
                               std::vector<rt::FlatVertex>{{{0, 0}}, {{0, SIDE * 2}}, {{SIDE * 2, 0}}},
                               std::vector{0U, 1U, 2U});
   EXPECT_EQ(At(-0.5, -0.5), RED);

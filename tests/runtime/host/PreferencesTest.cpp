@@ -63,7 +63,9 @@ TEST(DiskStorageTest, AKillLeavesTheOldOrTheNewFileWhole) {
   for (int round = 0; round < 40; ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
-    for (int i = 0; writer == 0; i ^= 1) storage.Write("file", texts[i]);
+    if (writer == 0) {
+      for (int i = 0;; i ^= 1) storage.Write("file", texts[i]);
+    }
     usleep(round * 250);
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);

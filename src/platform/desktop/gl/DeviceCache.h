@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -8,7 +9,9 @@
 
 namespace platform::gl {
 
-/// The device's copies of meshes or textures, each refreshed when its source changes and freed after it.
+/// The device's copies of meshes or textures, each refreshed when its source changes. A copy is freed after
+/// its source, or when it has not been drawn for a while: with software drawing it takes the process's own
+/// memory.
 template <class Copy>
 class DeviceCache {
  public:
@@ -21,21 +24,30 @@ class DeviceCache {
       entry.number = revision.number();
       upload(entry.copy);
     }
+    entry.lastUse = now;
     return entry.copy;
   }
 
-  void FreeUnused() {
-    std::erase_if(entries, [](const auto& item) { return item.second.owner.expired(); });
+  /// Once for each picture, with its time in seconds.
+  void FreeUnused(float time) {
+    now = time;
+    std::erase_if(entries, [time](const auto& item) {
+      return item.second.owner.expired() || std::abs(time - item.second.lastUse) > IDLE_SECONDS;
+    });
   }
 
  private:
+  static constexpr float IDLE_SECONDS = 5;
+
   struct Entry {
     std::weak_ptr<const void> owner;
     std::uint64_t number = 0;
+    float lastUse = 0;
     Copy copy;
   };
 
   std::unordered_map<const void*, Entry> entries;
+  float now = 0;
 };
 
 }  // namespace platform::gl

@@ -88,7 +88,7 @@ MeshPass::MeshPass(Textures& textures) : textures(textures), waveMap(MakeWaveMap
 
 void MeshPass::Begin(const rt::DrawList& list) {
   time = list.time;
-  meshes.FreeUnused();
+  meshes.FreeUnused(time);
   for (auto& [features, variant] : variants) variant.view = nullptr;
   Fill(GL_ARRAY_BUFFER, instances, list.instances, GL_STREAM_DRAW);
 }

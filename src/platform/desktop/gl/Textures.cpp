@@ -2,10 +2,11 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <vector>
 
-#include "runtime/host/Log.h"
+#include <fmt/core.h>
+
+#include "runtime/assets/Node.h"
 #include "runtime/render/DrawList.h"
 #include "runtime/render/Texture.h"
 
@@ -14,14 +15,15 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-void UploadColors(int width, int height, const void* source) {
-  std::vector<rt::ColorBytes> pixels(static_cast<std::size_t>(width * height));
-  std::memcpy(pixels.data(), source, pixels.size() * sizeof(rt::ColorBytes));
-  for (rt::ColorBytes& pixel : pixels) {
-    for (std::size_t i = 0; i < 3; ++i)
-      pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel[3] + 127) / 255);
+/// Multiplies the colours by their alpha where they lie, since a picture can be large.
+void UploadColors(int width, int height, std::uint8_t* pixels) {
+  constexpr std::ptrdiff_t ALPHA = 3;
+  const std::uint8_t* end = pixels + std::ptrdiff_t{width} * height * (ALPHA + 1);
+  for (std::uint8_t* pixel = pixels; pixel != end; pixel += ALPHA + 1) {
+    for (int i = 0; i < ALPHA; ++i)
+      pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel[ALPHA] + 127) / 255);
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void UploadCoverage(const rt::Texture& texture) {
@@ -35,15 +37,15 @@ void UploadCoverage(const rt::Texture& texture) {
 
 void UploadFile(const rt::Texture& texture) {
   const std::string_view bytes = texture.fileBytes();
-  const Surface decoded(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-      SDL_FreeSurface);
-  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
+  Surface rgba(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+               SDL_FreeSurface);
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (rgba) {
-    UploadColors(rgba->w, rgba->h, rgba->pixels);
+    UploadColors(rgba->w, rgba->h, static_cast<std::uint8_t*>(rgba->pixels));
   } else {
-    rt::LogError("The picture \"{}\" cannot be decoded: {}", texture.assetPath(), IMG_GetError());
+    rt::Report(rt::ContentError(
+        fmt::format("The picture \"{}\" cannot be decoded: {}", texture.assetPath(), IMG_GetError())));
     UploadColors(1, 1, rt::ColorBytes{}.data());
   }
   glGenerateMipmap(GL_TEXTURE_2D);
@@ -56,7 +58,8 @@ void Upload(const rt::Texture& texture) {
   } else if (texture.format() == rt::Texture::Format::Alpha) {
     UploadCoverage(texture);
   } else {
-    UploadColors(texture.width(), texture.height(), texture.pixels().data());
+    std::vector<std::uint8_t> pixels(texture.pixels().begin(), texture.pixels().end());
+    UploadColors(texture.width(), texture.height(), pixels.data());
   }
   // Blending two mipmaps would double the cost of every textured pixel.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isFile ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -17,7 +17,7 @@ class Textures {
   /// Makes `texture` the one that shaders read. A corrupt file is logged once and shows nothing.
   void Bind(const rt::Texture& texture, Edge edge);
 
-  void FreeUnused() { cache.FreeUnused(); }
+  void FreeUnused(float time) { cache.FreeUnused(time); }
 
  private:
   DeviceCache<Texture> cache;
