@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "core/data/ScreenData.h"
 #include "platform/posix/DiskStorage.h"
 #include "playtest/Failure.h"
 #include "playtest/Keys.h"
@@ -26,7 +27,10 @@ constexpr int TAP_FINGER = rt::MOUSE_FINGER;
 void HashPositions(const rt::Transform& transform, Report& report) {
   if (!transform.object().active()) return;
   const rt::Vec3 position = transform.localPosition();
-  for (const float coordinate : {position.x, position.y, position.z}) report.Hash(coordinate);
+  for (const float coordinate : {position.x, position.y, position.z}) {
+    if (!std::isfinite(coordinate)) throw Failure("{} is nowhere", transform.object().path());
+    report.Hash(coordinate);
+  }
   for (const rt::Transform& child : transform.children()) HashPositions(child, report);
 }
 
@@ -94,8 +98,7 @@ void Driver::EndWorld() {
   world.reset();
 }
 
-void Driver::Relaunch() {
-  out << fmt::format("the game quit in frame {} and starts again\n", report.frames);
+void Driver::RenewWorld() {
   // The pads stay plugged in, and the wall clock goes on.
   for (int pad = 1; pad <= rt::MAX_PADS; ++pad) {
     if (rt::Input::IsPadConnected(pad)) platform.input.Connect(pad);
@@ -103,6 +106,11 @@ void Driver::Relaunch() {
   platform.clock.startSeconds = platform.clock.UnixSeconds();
   EndWorld();
   CreateWorld();
+}
+
+void Driver::Relaunch() {
+  out << fmt::format("the game quit in frame {} and starts again\n", report.frames);
+  RenewWorld();
   Launch();
 }
 
@@ -124,6 +132,9 @@ void Driver::TakeNotes() {
 
   isChangingScreen = ReadKey("changing") != 0;
   if (const auto screen = static_cast<int>(ReadKey("screen")); screen != 0) report.screens.insert(screen);
+  // The overlays that are shown lie on the back-key stack.
+  if (const auto top = static_cast<int>(ReadKey("top")); top >= ScreenData::Screen::Ranking)
+    report.screens.insert(top);
 
   for (const Key& key : AllKeys()) report.Hash(key.read());
   if (report.frames % POSITION_HASH_INTERVAL == 0) {

@@ -43,6 +43,8 @@ class Driver {
 
   /// Opens the first scene.
   void Launch();
+  /// Ends the world and makes an empty one on the same data.
+  void RenewWorld();
   /// When the game quits, it is launched again on the same data.
   void Step(int frames = 1);
   void Pause(bool isPaused) { world->Pause(isPaused); }

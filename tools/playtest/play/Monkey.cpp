@@ -39,7 +39,6 @@ double VisibleState() {
 }  // namespace
 
 void Monkey::BeforeFrame(Driver& driver) {
-  if (driver.report.frames == 0) random = rt::Generator(driver.options.seed);
   if (std::exchange(isPaused, false)) driver.Pause(false);
   if (--moodFrames < 0) {
     mood = static_cast<Mood>(random.Int(0, static_cast<int>(Mood::Watching) + 1));
@@ -139,7 +138,7 @@ void Monkey::AfterFrame(Driver& driver) {
 Mode PlayMonkey(int frames) {
   return [frames](Driver& driver) {
     driver.agent<StageRecorder>();
-    driver.agent<Monkey>();
+    driver.agent<Monkey>().Seed(driver.options.seed);
     driver.Launch();
     driver.Step(frames);
   };

@@ -11,6 +11,8 @@ namespace playtest {
 /// Taps, presses, plugs and pauses at random, and fails when the game gets stuck.
 class Monkey : public Agent {
  public:
+  void Seed(std::uint64_t seed) { random = rt::Generator(seed); }
+
   void BeforeFrame(Driver& driver) override;
   void AfterFrame(Driver& driver) override;
 
