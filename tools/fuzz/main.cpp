@@ -1,4 +1,4 @@
-#include <unistd.h>
+#include <sys/time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using fuzz::Target;
 
-/// One text that takes longer than this ends the program with SIGALRM.
-constexpr unsigned PATIENCE_SECONDS = 120;
+/// One text that takes more processor time than this ends the program with SIGPROF.
+constexpr itimerval PATIENCE{.it_value = {.tv_sec = 60}};
 
 std::string Contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -31,7 +31,7 @@ std::string Contents(const fs::path& file) {
 
 void Run(Target::Step step, std::string_view text) {
   std::ostream nowhere(nullptr);
-  alarm(PATIENCE_SECONDS);
+  setitimer(ITIMER_PROF, &PATIENCE, nullptr);
   playtest::Driver driver({.contentFolders = {DATA_DIR, SOURCE_DIR "/tests/fixtures"}}, nowhere);
   step(driver, text);
 }

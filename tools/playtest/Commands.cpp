@@ -154,6 +154,8 @@ void StartGame(Driver& driver, Words& words) {
   NewGame{.craft = std::string(words.Next("the craft"))}.Start(driver);
 }
 
+void Only(Driver&, Words& words) { PlayOnlyStage(words.Next("the scene")); }
+
 void UsePilot(Driver& driver, Words& words) {
   Pilot& pilot = driver.agent<Pilot>();
   words.NextOf({"on", "off"}) == 0 ? pilot.TakeOver(driver) : pilot.LetGo(driver);
@@ -191,10 +193,10 @@ void Shot(Driver& driver, Words& words) {
 }
 
 constexpr std::pair<std::string_view, Command> COMMANDS[] = {
-    {"frames", Frames}, {"key", PressKey},    {"pad", Pad},        {"tap", Tap},
-    {"touch", Touch},   {"app", App},         {"clock", Clock},    {"call", Call},
-    {"until", Until},   {"expect", Expect},   {"state", State},    {"controls", Controls},
-    {"shot", Shot},     {"start", StartGame}, {"pilot", UsePilot}, {"hit", Hit},
+    {"frames", Frames}, {"key", PressKey},      {"pad", Pad},   {"tap", Tap},         {"touch", Touch},
+    {"app", App},       {"clock", Clock},       {"call", Call}, {"until", Until},     {"expect", Expect},
+    {"state", State},   {"controls", Controls}, {"shot", Shot}, {"start", StartGame}, {"pilot", UsePilot},
+    {"hit", Hit},       {"only", Only},
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ bool isBtnDown(int select, OptionSetting::KeyConfig /*conf*/) {
 
 bool isShot(int select) { return isBtnEnter(select, OptionSetting::KeyConfig::Shot); }
 bool isTurnMarker(int select) { return isBtnEnter(select, OptionSetting::KeyConfig::Marker); }
-bool isOption(int /*select*/) { return rt::VirtualInput::Pressed("Option"); }
+bool isOption(int select) { return rt::VirtualInput::Pressed("Option", select); }
 
 float GetTurnAxis(int select) { return isBtnEnter(1) ? rt::Input::LeftStick(select).x : 0; }
 float GetPCMoveH(int select) { return GetLstickOrDpadAxis(select).x * moveAxisScale; }

@@ -17,7 +17,7 @@ bool isBtnDown(int select, OptionSetting::KeyConfig conf = OptionSetting::KeyCon
 
 bool isShot(int select);
 bool isTurnMarker(int select);
-/// The virtual button "Option" was pressed in this frame, by anyone.
+/// The virtual button "Option" was pressed in this frame, on that pad or on the screen.
 bool isOption(int select);
 /// The left stick's x, while a face button of pad 1 is held.
 float GetTurnAxis(int select);

@@ -30,7 +30,8 @@ Written& Entry(std::string_view name) {
 bool AnyBound(std::string_view name, int pad, SwitchTest test) {
   const InputBinding& binding = InputSettings::current().Virtual(name);
   const InputState& state = InputState::current();
-  return test(state.KeyState(binding.key)) || state.AnyButton(binding.positive, pad, test);
+  const bool hasKeys = pad == ANY_PAD || pad == 1;
+  return (hasKeys && test(state.KeyState(binding.key))) || state.AnyButton(binding.positive, pad, test);
 }
 
 }  // namespace

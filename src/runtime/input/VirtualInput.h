@@ -26,7 +26,7 @@ class VirtualInput {
   static void Press(std::string_view name);
   static void Release(std::string_view name);
 
-  /// By code, by the bound key, or by the bound button of `pad`.
+  /// By code, by the bound button of `pad`, or by the bound key, which counts for pad 1.
   static bool Held(std::string_view name, int pad = ANY_PAD);
   static bool Pressed(std::string_view name, int pad = ANY_PAD);
 };

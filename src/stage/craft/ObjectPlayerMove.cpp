@@ -21,6 +21,7 @@ namespace {
 
 constexpr float TURN_SPEED = 500;  ///< Degrees a second, before the player's factor.
 /// The degrees of tilt that would cross the play area in one frame.
+constexpr float MAX_SENSITIVITY = 100;  ///< Only a damaged record holds more.
 constexpr float GYRO_FULL_TILT = 1350;
 
 constexpr float WALL_GAP = 0.5F;
@@ -120,7 +121,8 @@ rt::Vec2 ObjectPlayer::MoveStep(InputType type) const {
   if (!CameraRect::Instance) return {};
   const rt::Ref<OptionSetting> options = OptionSetting::Instance();
   const float sensitivity = options ? options->Sensitivity : OptionSetting::DefaultSensitivity;
-  const float reach = CameraRect::Instance->GetDrawRange(pos()).x * sensitivity;
+  const float reach =
+      CameraRect::Instance->GetDrawRange(pos()).x * rt::Clamp(sensitivity, -MAX_SENSITIVITY, MAX_SENSITIVITY);
   if (type == InputType::TypeD) return GyroTilt() / GYRO_FULL_TILT * reach;
   return rt::Vec2(VirtualInput::Axis("Horizontal", player), VirtualInput::Axis("Vertical", player)) * reach;
 }

@@ -122,6 +122,7 @@ TEST_F(InputTest, AVirtualButtonIsPressedForOneFrameByCodeKeyOrItsOwnPad) {
   input.Press(Key::Space);
   Step();
   EXPECT_TRUE(VirtualInput::Pressed("Option", 1));
+  EXPECT_FALSE(VirtualInput::Pressed("Option", 2));
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "playtest/play/Monkey.h"
 
+#include "core/screens/Overlays.h"
+#include "core/screens/ScreenManager.h"
+#include "frontend/hud/PlayerUI.h"
 #include "playtest/Failure.h"
 #include "playtest/Keys.h"
+#include "playtest/Operations.h"
+#include "playtest/play/NewGame.h"
+#include "playtest/play/Pilot.h"
 #include "playtest/play/StageRecorder.h"
 #include "runtime/host/Time.h"
 #include "runtime/ui/EventSystem.h"
@@ -16,15 +22,34 @@ constexpr int LONGEST_SILENCE = 180 * SECOND;
 
 constexpr int FRAMES_BETWEEN_ACTS = 10;
 constexpr int LONGEST_MOOD = 15 * SECOND;
+constexpr int LONGEST_PLAY = 240 * SECOND;
 constexpr int PADS = 3;
+
+/// The controls that lead into a game, or back into it.
+constexpr std::string_view WAYS_ON[] = {"TitleManager.Next",
+                                        "TitleMenu.OnClickStart",
+                                        "JikiSelectManager.OnTapStandupButton",
+                                        "PauseMenu.OnClickContinue",
+                                        "OptionMenu.Back",
+                                        "ContinuePopup.OnTapButtonYes",
+                                        "ContinuePopup.AdvertContinue",
+                                        "ContinuePopup.Retry",
+                                        "ContinuePopup.CloseUI"};
 
 constexpr rt::Key KEYS[] = {rt::Key::Up,     rt::Key::Down,  rt::Key::Left,      rt::Key::Right,
                             rt::Key::Enter,  rt::Key::Enter, rt::Key::Backspace, rt::Key::Tab,
                             rt::Key::Escape, rt::Key::Space, rt::Key::A,         rt::Key::I,
                             rt::Key::J,      rt::Key::K,     rt::Key::L};
 
+/// With two players the panels ask in place of the popup, once neither craft is left flying.
+bool DoPanelsAsk() {
+  return (PlayerUI::IsContinuePlayer1() && !PlayerUI::isPlay(true)) ||
+         (PlayerUI::IsContinuePlayer2() && !PlayerUI::isPlay(false));
+}
+
 bool IsAskingSomething() {
-  return ReadKey("paused") != 0 || ReadKey("options") != 0 || ReadKey("dialog") != 0 || ReadKey("popup") != 0;
+  return DoPanelsAsk() || ReadKey("paused") != 0 || ReadKey("options") != 0 || ReadKey("dialog") != 0 ||
+         ReadKey("popup") != 0;
 }
 
 /// A number that changes when the game answers in any way that a script could see.
@@ -40,20 +65,59 @@ double VisibleState() {
 
 void Monkey::BeforeFrame(Driver& driver) {
   if (std::exchange(isPaused, false)) driver.Pause(false);
-  if (--moodFrames < 0) {
-    mood = static_cast<Mood>(random.Int(0, static_cast<int>(Mood::Watching) + 1));
-    moodFrames = random.Int(SECOND, LONGEST_MOOD);
-  }
+  if (--moodFrames < 0) ChangeMood(driver);
   if (random.Int(0, FRAMES_BETWEEN_ACTS) != 0) return;
+  if (mood == Mood::Playing) return Play(driver);
   // Now and then several things in one frame.
   do {
     Act(driver);
   } while (random.Int(0, 5) == 0);
 }
 
+void Monkey::ChangeMood(Driver& driver) {
+  mood = static_cast<Mood>(random.Int(0, static_cast<int>(Mood::Playing) + 1));
+  moodFrames = random.Int(SECOND, mood == Mood::Playing ? LONGEST_PLAY : LONGEST_MOOD);
+  Pilot& pilot = driver.agent<Pilot>();
+  pilot.isMortal = random.Int(0, 3) != 0;
+  const bool isPiloted = mood == Mood::Playing && random.Int(0, 4) != 0;
+  isPiloted ? pilot.TakeOver(driver) : pilot.LetGo(driver);
+}
+
+void Monkey::Play(Driver& driver) {
+  if (random.Int(0, 20) == 0) return Act(driver);
+  if (ReadKey("screen") == ScreenData::Screen::jiki_select) ChooseGame(driver);
+  for (const int pad : {1, 2}) {
+    // The panel of a player who waits, or might join.
+    if (PlayerUI::Instance && !PlayerUI::isPlay(pad == 2) && random.Int(0, 60) == 0)
+      driver.platform.input.Press(pad, random.Int(0, 3) == 0 ? rt::PadButton::B : rt::PadButton::A);
+  }
+
+  const bool isBlocked = IsAskingSomething() || Overlays::isAnyOpen();
+  if (ReadKey("screen") == ScreenData::Screen::Stage && !isBlocked) return;
+  const auto pixel = FindControl(WAYS_ON[random.Int(0, std::size(WAYS_ON))]);
+  if (pixel) {
+    driver.platform.input.Tap(*pixel, rt::MOUSE_FINGER);
+  } else if (isBlocked && random.Int(0, 8) == 0) {
+    random.Int(0, 2) == 0 ? TapControl(driver) : driver.platform.input.Press(rt::Key::Escape);
+  }
+}
+
+void Monkey::ChooseGame(Driver& driver) {
+  const int choice = random.Int(0, 40);
+  if (choice < 2) {
+    for (const int pad : {1, 2}) driver.platform.input.Connect(pad);
+    driver.platform.input.Press(2, rt::PadButton::B);
+  } else if (choice == 2 && ReadKey("changing") == 0) {
+    // A game of one stage, or it would hardly ever see the late ones, the ending and the next loop.
+    const std::vector<std::string>& stages = ScreenManager::Instance->stageList;
+    if (!stages.empty()) PlayOnlyStage(stages[random.Int(0, static_cast<int>(stages.size()))]);
+  }
+}
+
 void Monkey::Act(Driver& driver) {
   if (random.Int(0, 60) == 0) return Disturb(driver);
-  const Mood way = mood == Mood::Everything ? static_cast<Mood>(random.Int(0, static_cast<int>(mood))) : mood;
+  const bool isMixed = mood == Mood::Everything || mood == Mood::Playing;
+  const Mood way = isMixed ? static_cast<Mood>(random.Int(0, static_cast<int>(Mood::Everything))) : mood;
   switch (way) {
     case Mood::Tapping: return random.Int(0, 2) == 0 ? TapControl(driver) : UseFinger(driver);
     case Mood::Keys: return UseKey(driver);

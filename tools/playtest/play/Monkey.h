@@ -18,8 +18,12 @@ class Monkey : public Agent {
 
  private:
   /// It keeps to one way of acting for a while, since pure chance rarely gets far.
-  enum class Mood { Tapping, Keys, Pads, Everything, Watching };
+  enum class Mood { Tapping, Keys, Pads, Everything, Watching, Playing };
 
+  void ChangeMood(Driver& driver);
+  /// Does what a player does who wants to get on, and now and then anything.
+  void Play(Driver& driver);
+  void ChooseGame(Driver& driver);
   void Act(Driver& driver);
   void TapControl(Driver& driver);
   void UseFinger(Driver& driver);

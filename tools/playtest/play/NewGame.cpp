@@ -34,6 +34,10 @@ bool IsOn(int screen) { return ReadKey("screen") == screen && ReadKey("changing"
 
 }  // namespace
 
+void PlayOnlyStage(std::string_view scene) {
+  PlayerInfo::NewStageList({}, false, {rt::ToUpper(scene)}, false);
+}
+
 bool TryTap(Driver& driver, std::string_view operation, std::string_view argument) {
   const std::optional<rt::Vec2> pixel = FindControl(operation, argument);
   if (pixel) driver.Tap(*pixel);
@@ -43,7 +47,7 @@ bool TryTap(Driver& driver, std::string_view operation, std::string_view argumen
 void NewGame::Start(Driver& driver) const {
   if (ReadKey("screen") != Screen::jiki_select) LeaveTitle(driver);
   Persist(driver, "reach player select", [] { return IsOn(Screen::jiki_select); });
-  if (!stage.empty()) PlayerInfo::NewStageList({}, false, {rt::ToUpper(stage)}, false);
+  if (!stage.empty()) PlayOnlyStage(stage);
   TakeOff(driver);
   Persist(driver, "get the craft flying", [] {
     const rt::Ref<ObjectPlayer> first = ObjectPlayer::Of(false);

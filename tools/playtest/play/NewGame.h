@@ -22,6 +22,9 @@ struct NewGame {
   void TakeOff(Driver& driver) const;
 };
 
+/// On player select: makes the stage with that scene the whole game.
+void PlayOnlyStage(std::string_view scene);
+
 /// Taps the control that is bound to the operation, if one is in reach.
 bool TryTap(Driver& driver, std::string_view operation, std::string_view argument = {});
 
