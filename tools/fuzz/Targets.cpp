@@ -102,7 +102,7 @@ void PlaySave(Driver& driver, std::string_view text) {
 
 template <Store STORE>
 constexpr Target SaveTarget(std::string_view name) {
-  return {name, ReadSave<STORE>, PlaySave<STORE>};
+  return {name, ReadSave<STORE>, false, PlaySave<STORE>};
 }
 
 // Promotion
@@ -183,9 +183,9 @@ constexpr Target TARGETS[] = {
     SaveTarget<StoreItem<Item::Option>>("options"),
     SaveTarget<StoreItem<Item::ScoreData>>("scores"),
     SaveTarget<StoreItem<Item::RankingData>>("ranking"),
-    {"moregames", ReadMoregames},
+    {"moregames", ReadMoregames, true},
     {"more", ReadMore},
-    {"events", ReadEvents},
+    {"events", ReadEvents, true},
 };
 
 }  // namespace

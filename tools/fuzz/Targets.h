@@ -17,6 +17,7 @@ struct Target {
   std::string_view name;
   /// Gives the text to the classes that read it.
   Step read;
+  bool readsContent = false;  ///< A world without content is made many times faster.
   /// Plays the whole game on it, which takes far longer. Null where reading is all there is to do.
   Step play = nullptr;
 };

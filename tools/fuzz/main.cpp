@@ -29,17 +29,19 @@ std::string Contents(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void Run(Target::Step step, std::string_view text) {
+void Run(Target::Step step, std::string_view text, bool needsContent) {
   std::ostream nowhere(nullptr);
   setitimer(ITIMER_PROF, &PATIENCE, nullptr);
-  playtest::Driver driver({.contentFolders = {DATA_DIR, SOURCE_DIR "/tests/fixtures"}}, nowhere);
+  playtest::Options options;
+  if (needsContent) options.contentFolders = {DATA_DIR, SOURCE_DIR "/tests/fixtures"};
+  playtest::Driver driver(options, nowhere);
   step(driver, text);
 }
 
 void Replay(const Target& target, const fs::path& file) {
   std::cout << file.string() << std::endl;
-  Run(target.read, Contents(file));
-  if (target.play) Run(target.play, Contents(file));
+  Run(target.read, Contents(file), target.readsContent);
+  if (target.play) Run(target.play, Contents(file), true);
 }
 
 std::set<fs::path> SeedsOf(const Target& target) {
@@ -60,11 +62,11 @@ void Search(const Target& target, std::chrono::seconds duration) {
     // Written beforehand, since a sanitizer ends the program on the spot.
     std::ofstream(suspect, std::ios::binary) << text;
     fuzz::Coverage::BeginRun();
-    Run(target.read, text);
+    Run(target.read, text, target.readsContent);
     if (fuzz::Coverage::EndRun()) mutator.corpus.push_back(text);
 
     if (const Clock::time_point now = Clock::now(); target.play && playing < (now - start) / 2) {
-      Run(target.play, text);
+      Run(target.play, text, true);
       playing += Clock::now() - now;
       ++plays;
     }
