@@ -1,5 +1,6 @@
 #include "platform/desktop/gl/WaveMap.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -32,26 +33,28 @@ std::vector<Wave> RaiseWaves() {
   return waves;
 }
 
-/// About a half on level water; `place` is in repeats of the map.
-float Slope(const std::vector<Wave>& waves, rt::Vec2 place) {
-  float sum = 0;
-  for (const Wave& wave : waves) {
-    sum += wave.strength * std::sin(2 * rt::PI * (glm::dot(wave.crests, place) + wave.phase));
+/// A wave repeats after SIZE steps of its crest count, so one row of its values serves the whole map.
+void AddWave(const Wave& wave, std::vector<float>& slopes) {
+  std::array<float, SIZE> cycle{};
+  for (int step = 0; step < SIZE; ++step) {
+    cycle[step] =
+        CONTRAST * wave.strength * std::sin(2 * rt::PI * (static_cast<float>(step) / SIZE + wave.phase));
   }
-  return 0.5F + CONTRAST * sum;
+  const glm::uvec2 crests = glm::ivec2(wave.crests);
+  for (unsigned y = 0; y < SIZE; ++y) {
+    for (unsigned x = 0; x < SIZE; ++x) slopes[y * SIZE + x] += cycle[(crests.x * x + crests.y * y) % SIZE];
+  }
 }
 
 }  // namespace
 
 Texture MakeWaveMap() {
-  const std::vector<Wave> waves = RaiseWaves();
+  constexpr float LEVEL = 0.5F;
+  std::vector<float> slopes(SIZE * SIZE, LEVEL);
+  for (const Wave& wave : RaiseWaves()) AddWave(wave, slopes);
+
   std::vector<rt::ColorBytes> pixels;
-  for (int y = 0; y < SIZE; ++y) {
-    for (int x = 0; x < SIZE; ++x) {
-      const float slope = Slope(waves, rt::Vec2(x, y) / static_cast<float>(SIZE));
-      pixels.push_back(rt::ToBytes({slope, slope, slope, 1}));
-    }
-  }
+  for (const float slope : slopes) pixels.push_back(rt::ToBytes({slope, slope, slope, 1}));
   Texture map;
   glBindTexture(GL_TEXTURE_2D, map);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SIZE, SIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
