@@ -46,12 +46,11 @@ std::string TextOf(const fs::path& file) {
 class ProgramTest : public testing::Test {
  protected:
   ProgramTest() {
-    const fs::path content = root / "share/rotorwake";
-    fs::create_directories(content / "Scene");
-    fs::create_directories(root / "bin");
-    fs::copy(fs::path(BinaryFolder()) / "rotorwake", root / "bin");
-    fs::copy(fs::path(DataFolder()) / "Settings", content / "Settings", fs::copy_options::recursive);
-    std::ofstream(content / "Scene/Lamp.yaml") << SCENE;
+    const fs::path build = fs::path(BinaryFolder()).parent_path();
+    EXPECT_EQ(Process(fmt::format("cmake --install {} --prefix {} >/dev/null", build.string(), root.string()))
+                  .Wait(),
+              0);
+    std::ofstream(root / "share/rotorwake/Scene/Lamp.yaml") << SCENE;
   }
 
   void StartXServer() {
@@ -113,6 +112,15 @@ TEST_F(ProgramTest, ThePictureAnswersTheMouseTheKeysAndAResizeAndSigtermEndsItCl
   Xdotool("mousemove 300 340 click 1");
   ASSERT_TRUE(Shows(160, 270, GREEN));
 
+  EXPECT_EQ(game.Terminate(), 0);
+  EXPECT_THAT(TextOf(root / "errors"), Not(testing::HasSubstr("error:")));
+}
+
+TEST_F(ProgramTest, TheInstalledGameStartsUpAndSaves) {
+  EXPECT_TRUE(fs::exists(root / "share/applications/rotorwake.desktop"));
+  ASSERT_NO_FATAL_FAILURE(StartXServer());
+  Process game = Launch("--windowed");
+  EXPECT_TRUE(Eventually([&] { return fs::exists(root / "data/preferences.json"); }));
   EXPECT_EQ(game.Terminate(), 0);
   EXPECT_THAT(TextOf(root / "errors"), Not(testing::HasSubstr("error:")));
 }

@@ -16,6 +16,7 @@
 #include "platform/posix/DiskStorage.h"
 #include "playtest/Driver.h"
 #include "playtest/Keys.h"
+#include "playtest/Play.h"
 #include "playtest/Script.h"
 #include "playtest/play/Monkey.h"
 #include "runtime/host/Preferences.h"
@@ -31,11 +32,6 @@ using playtest::RunScript;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-playtest::Report Play(const playtest::Mode& mode, const std::string& dataFolder = {}) {
-  std::ostringstream out;
-  return playtest::Run({.dataFolder = dataFolder, .contentFolders = {DataFolder()}}, out, mode);
-}
 
 class GameScriptTest : public testing::TestWithParam<const char*> {};
 

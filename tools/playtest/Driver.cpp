@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/data/ScreenData.h"
+#include "core/screens/ScreenManager.h"
 #include "platform/posix/DiskStorage.h"
 #include "playtest/Failure.h"
 #include "playtest/Keys.h"
@@ -54,6 +55,7 @@ Driver::Driver(Options options, std::ostream& out)
 Driver::~Driver() = default;
 
 void Driver::Launch() {
+  isChangingScreen = true;
   if (!rt::Scenes::LoadNow(options.scene, rt::Scenes::Mode::Single)) {
     throw Failure("the scene {} does not open", options.scene);
   }
@@ -130,7 +132,9 @@ void Driver::TakeNotes() {
   report.maxDrawCalls = std::max(report.maxDrawCalls, platform.display.counts.drawCalls);
   report.maxTriangles = std::max(report.maxTriangles, platform.display.counts.triangles);
 
-  isChangingScreen = ReadKey("changing") != 0;
+  // Start-up is the change to the first screen.
+  const bool isStartingUp = ScreenManager::Instance && !ScreenManager::Instance->isLoadingResource;
+  isChangingScreen = isStartingUp || ReadKey("changing") != 0;
   if (const auto screen = static_cast<int>(ReadKey("screen")); screen != 0) report.screens.insert(screen);
   // The overlays that are shown lie on the back-key stack.
   if (const auto top = static_cast<int>(ReadKey("top")); top >= ScreenData::Screen::Ranking)

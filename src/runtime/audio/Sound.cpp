@@ -11,7 +11,8 @@
 namespace rt {
 namespace {
 
-constexpr double LONGEST_DECODED_SECONDS = 6;
+/// Anything longer is decoded as it plays, so that its first use does not hold up a frame.
+constexpr double LONGEST_DECODED_SECONDS = 1;
 constexpr int MAX_SAMPLE_RATE = 192'000;
 constexpr int MAX_CHANNELS = 2;
 constexpr std::size_t DECODE_BLOCK = 512;

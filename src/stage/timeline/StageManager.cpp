@@ -103,6 +103,9 @@ void StageManager::Load() {
   SeekStageObject();
   e_info.SetEnemyParent(EnemyParent);
   scheduleName = PlayerInfo::SelectStageName().value_or("");
+  for (const StageBGMInfo& music : bgmInfo) {
+    if (!music.isBGMAnimatorCall) SoundManager::LoadOnlySoundBGM(music.bgmID);
+  }
   e_info.Preload(scheduleName);
   isInit = true;
   if (PlayerInfo::stageUnderWay != 0) ++PlayerUI::stageRNumber;
