@@ -8,8 +8,8 @@ class ParticleSystem;
 class BossParameterBase;
 class Raycaster;
 
-/// Lightning that jumps along a boss's standing parts and ends in a beam at the player. It strikes whenever
-/// it is activated. The parts, the beams and the craft must share one local space.
+/// Lightning that jumps along a boss's standing parts and ends in a beam at the player. It strikes when it is
+/// activated, and then disables itself. The parts, the beams and the craft must share one local space.
 class BossConductionTunder : public rt::Component {
  public:
   static void Describe(rt::Type<BossConductionTunder>& type);

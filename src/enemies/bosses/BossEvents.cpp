@@ -161,7 +161,7 @@ void BossParameterBase::ResumeAnimators() const {
 // The turrets
 
 void BossParameterBase::CallBullet(int id) {
-  if (_isExplosion || !RequireActionList(id)) return;
+  if (_isExplosion || !turretAction || !RequireActionList(id)) return;
   if (isShotWait) AnimatorPause();
   StopActionList();
   Start(ACTION_ROUTINE, IECallBullet(id));

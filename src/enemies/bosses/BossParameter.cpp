@@ -35,8 +35,8 @@ void BossParameter::OnCreate() {
   _isExplosion = false;
   ForEachSet(subWeaponS, [this](const BossSubWeapon& part) {
     if (part.isMixLife) lifeMax += part.lifeMax;
-    life = lifeMax;
   });
+  life = lifeMax;
   EnableColliders(false);
   transEffExplosionParent.Create(*this);
 }

@@ -50,8 +50,8 @@ class BossParameterBase : public ObjectCharacter, public TurretBattery {
   bool isInitEnable = true;
   bool isFunctionWait = false;     ///< The death waits for AnimatorCallEndDead.
   bool NoneStopExplosion = false;  ///< The stage's schedule and fades go on while this boss explodes.
-  rt::Ref<StageManager> manager;
-  rt::Vec3 lookLock = rt::UP;
+  rt::Ref<StageManager> manager;   ///< Unused.
+  rt::Vec3 lookLock = rt::UP;      ///< Unused.
 
   // For the stage
   void CallEntry();

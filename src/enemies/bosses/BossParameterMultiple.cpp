@@ -35,7 +35,7 @@ void MiniBoss::AnimationList::Describe(rt::Type<AnimationList>& type) {
 
 void MiniBoss::Describe(rt::Type<MiniBoss>& type) {
   RT_FIELDS(type, weaponList, parent, turretAction, shotData, lastExplosionEffPoint, shakeObject,
-            switchObject1, switchObject2, listData);
+            switchObject1, switchObject2, listData, sortListData);
 }
 
 void MiniBoss::Init(rt::Ref<rt::Object> _bulletArea, rt::Ref<rt::Object> _lookObj) {
@@ -54,8 +54,8 @@ void MiniBoss::Update(double seek) {
     entry.isCall = true;
     const auto weapon = RequireWeapon(entry.weaponID);
     if (!weapon) continue;
-    if (!entry.animName.empty() && entry.isReverse) weapon->CallAnimatorReverse(entry.animName);
-    if (!entry.animName.empty() && !entry.isReverse) weapon->CallAnimator(entry.animName);
+    const auto play = entry.isReverse ? &BossSubWeapon::CallAnimatorReverse : &BossSubWeapon::CallAnimator;
+    if (!entry.animName.empty()) std::invoke(play, *weapon, entry.animName);
     Shot(entry.weaponID, entry.actionId);
   }
 }
@@ -100,7 +100,7 @@ void MiniBoss::Verify() const {
   for (const AnimationList& entry : listData) {
     const auto weapon = RequireWeapon(entry.weaponID);
     if (!weapon) continue;
-    weapon->RequireActionList(entry.actionId);
+    if (entry.actionId >= 0) weapon->RequireActionList(entry.actionId);
     if (!entry.animName.empty()) weapon->VerifyState(entry.animName);
   }
 }
@@ -119,10 +119,7 @@ void BossParameterMultiple::OnCreate() {
 }
 
 void BossParameterMultiple::AdoptMiniBosses() {
-  for (MiniBoss& mini : bossList) {
-    mini.boss = this;
-    if (!mini.shotData) mini.shotData = shotData;
-  }
+  for (MiniBoss& mini : bossList) mini.boss = this;
 }
 
 void BossParameterMultiple::Call_Entry() {

@@ -14,7 +14,7 @@ class BossParameterMultiple : public BossParameterBase {
       static void Describe(rt::Type<AnimationList>& type);
 
       float time = 0;
-      int actionId = 0;
+      int actionId = 0;  ///< -1 fires nothing.
       int weaponID = 0;
       std::string animName;
       bool isReverse = false;
@@ -27,12 +27,13 @@ class BossParameterMultiple : public BossParameterBase {
     std::vector<rt::Ref<BossSubWeapon>> weaponList;
     rt::Ref<rt::Object> parent;  ///< Carries the parts; it leaves its path when the mini-boss goes down.
     std::shared_ptr<ScriptableObject_BossTurretAction> turretAction;  ///< Unused: each part has its own.
-    std::shared_ptr<Scriptableobject_Shot> shotData;                  ///< The boss's when not set.
+    std::shared_ptr<Scriptableobject_Shot> shotData;
     rt::Ref<rt::Transform> lastExplosionEffPoint;
     std::vector<rt::Ref<ObjectShake>> shakeObject;
     std::vector<rt::Ref<rt::Object>> switchObject1;  ///< Hidden when it goes down.
     std::vector<rt::Ref<rt::Object>> switchObject2;  ///< Shown then.
     std::vector<AnimationList> listData;
+    std::vector<AnimationList> sortListData;  ///< Unused: `listData` need not be in order.
 
     void Init(rt::Ref<rt::Object> _bulletArea, rt::Ref<rt::Object> _lookObj);
     void Update(double seek);

@@ -1,6 +1,7 @@
 #include "enemies/bosses/BossSubWeapon.h"
 
 #include "core/data/ScriptableObject_BossTurretAction.h"
+#include "enemies/Indexes.h"
 #include "enemies/bosses/BossAnimator.h"
 #include "enemies/bosses/BossChecks.h"
 #include "enemies/bosses/BossParameterBase.h"
@@ -18,6 +19,7 @@ RT_REGISTER(BossSubWeapon);
 
 void BossSubWeapon::OnCreate() {
   ObjectCharacter::OnCreate();
+  _isEndEntry = false;
   _isExplosion = false;
   transEffExplosionParent.Create(*this);
 }
@@ -58,7 +60,8 @@ void BossSubWeapon::CallShot(int _id, std::shared_ptr<Scriptableobject_Shot> _sh
   shotData = std::move(_shotData);
   bulletArea = _bulletArea;
   lookObj = _lookObj;
-  Start(PlayActionList(_id));
+  if (Require(turretAction != nullptr, "turretAction") && HasIndex(turretAction->actionList, _id))
+    Start(PlayActionList(_id));
 }
 
 void BossSubWeapon::CallEffect(int _explosionEffId) {

@@ -29,7 +29,7 @@ class BossSubWeapon : public ObjectCharacter, public TurretBattery {
   void SetParentBoss(rt::Ref<BossParameterBase> boss, int id);
   void CallAnimator(const std::string& animName);
   void CallAnimatorReverse(const std::string& animName);
-  /// Starts an action list beside any that run.
+  /// Starts an action list beside any that run. A part without that list sits the order out.
   void CallShot(int _id, std::shared_ptr<Scriptableobject_Shot> _shotData, rt::Ref<rt::Object> _bulletArea,
                 rt::Ref<rt::Object> _lookObj);
   void CallEffect(int _explosionEffId);

@@ -74,6 +74,7 @@ rt::Routine EnemyAnimatorBase::GetAnimationHashWithReverse(int layer, std::strin
   return PlayAndTrack(layer, std::move(animationName), isEnforce, true);
 }
 
+/// Lasts as long as the state, unless that loops.
 rt::Routine EnemyAnimatorBase::PlayAndTrack(int layer, std::string animationName, bool isEnforce,
                                             bool isBackwards) {
   const auto animator = GetAnimator();
@@ -87,6 +88,8 @@ rt::Routine EnemyAnimatorBase::PlayAndTrack(int layer, std::string animationName
   }
   co_await rt::NextPhysicsStep();
   _fullpath = getAnimatorStateInfo().id;
+  co_await rt::NextFrame();
+  while (!getAnimatorStateInfo().loops && isAnimation()) co_await rt::NextFrame();
 }
 
 void EnemyAnimatorBase::Pause() {

@@ -3,6 +3,7 @@
 #include "enemies/Indexes.h"
 #include "enemies/turrets/BossOptionUnit.h"
 #include "runtime/math/Random.h"
+#include "runtime/scene/Object.h"
 
 namespace {
 
@@ -28,16 +29,17 @@ void BossOptionUnitManager::ForEachPod(Visit visit) const {
 
 void BossOptionUnitManager::Play() {
   if (units.empty()) return;
+  rt::Transform& start = rt::Object::Create("_temp", transform()).transform();
   for (const Unit& unit : units) {
-    const rt::Vec3 start =
-        unit.startObj ? transform().PointToLocal(unit.startObj->transform().position()) : rt::ZERO;
+    start.position((unit.startObj ? unit.startObj->transform() : transform()).position());
     ForEachSet(unit.unitList, [&](BossOptionUnit& pod) {
       pod.object().active(true);
-      pod.moving.DefPosition(start);
+      pod.moving.DefPosition(start.localPosition());
       pod.Reset();
       pod.Trigger();
     });
   }
+  start.object().Destroy();
   _isPlay = true;
   oldShot = oldMove = rt::Time::now();
 }

@@ -33,6 +33,7 @@ void Head(ObjectShot& shot, const rt::Transform& muzzle, float offset) {
   rt::Vec3 ahead = muzzle.position() + muzzle.forward();
   if (const auto area = shot.transform().parent()) ahead = area->PointToLocal(ahead);
   const rt::Vec2 way = rt::Normalized(rt::Vec2(ahead - shot.transform().localPosition()));
+  // First, since the heading is one in the bullet area.
   shot.isGlobal = false;
   shot.angle({0, 0, std::atan2(way.y, way.x) * rt::TO_DEGREES + offset});
 }

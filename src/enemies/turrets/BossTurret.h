@@ -39,8 +39,8 @@ class BossTurret : public rt::Component {
     bool isBulletOrder = false;  ///< Each muzzle fires all its bursts before the next begins.
     bool isReverse = false;      ///< Volleys come in pairs at ±`ReverseRotate`; a swing sweeps back.
     float ReverseRotate = 0;
-    bool isZeroShot = true;
-    bool isSymmetric = false;
+    bool isZeroShot = true;    ///< Unused.
+    bool isSymmetric = false;  ///< Unused.
 
     // Aiming
     bool isLockTarget = false;

@@ -78,7 +78,7 @@ bool BossTurret::Data::NormalizeRange(float& angle, float goal, float rate, floa
   const bool hasPassed = crossesZero || (goesUp ? angle >= goal : angle <= goal);
   const bool hasArrived = hasPassed && std::abs(angle - goal) < range;
   if (hasArrived) angle = goal;
-  if (isLowHalf && angle <= 0) angle = 359;
-  if (!isLowHalf && angle >= 360) angle = 0;
+  if (!goesUp && angle <= 0) angle = 359;
+  if (goesUp && angle >= 360) angle = 0;
   return hasArrived;
 }

@@ -18,10 +18,6 @@ const shooting::Action* TakeDue(std::vector<const shooting::Action*>& waiting, d
 
 }  // namespace
 
-int TurretBattery::actionListCount() const {
-  return turretAction ? static_cast<int>(turretAction->actionList.size()) : 0;
-}
-
 bool TurretBattery::RequireActionList(int id) const {
   return owner.Require(turretAction != nullptr, "turretAction") &&
          RequireIndex(owner, "turretAction.actionList", turretAction->actionList, id);

@@ -22,8 +22,6 @@ class TurretBattery {
   rt::Ref<rt::Object> bulletArea;  ///< The parent of the bullets; the play field when not set.
   rt::Ref<rt::Object> lookObj;     ///< What the turrets aim at.
 
-  int actionListCount() const;
-
   /// For the content check: every turret, pattern and bullet that the action lists name, with `bullets`.
   void VerifyActions(const Scriptableobject_Shot* bullets) const;
   /// Answers whether there is such a list, and logs an error if not.

@@ -9,8 +9,9 @@ namespace {
 
 /// In steps from the middle of the fan: 0, +1, -1, +2 … for an odd count, +0.5, -0.5, +1.5 … for an even one.
 float FanPlace(int index, int count) {
-  if (count % 2 == 1) return static_cast<float>((index + 1) / 2 * (index % 2 == 1 ? 1 : -1));
-  return (static_cast<float>(index / 2) + 0.5F) * (index % 2 == 0 ? 1.0F : -1.0F);
+  const bool isPlusSide = index % 2 == count % 2;
+  const int halfSteps = isPlusSide ? index + 1 : -index;
+  return static_cast<float>(halfSteps) / 2;
 }
 
 }  // namespace

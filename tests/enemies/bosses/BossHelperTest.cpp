@@ -3,6 +3,7 @@
 #include "enemies/bosses/BossFacing.h"
 #include "enemies/bosses/St6BossParts.h"
 #include "enemies/turrets/BossMovers.h"
+#include "runtime/animation/Animator.h"
 
 namespace {
 
@@ -33,6 +34,68 @@ TEST_F(BossHelperTest, AForcedDriftRestsWhileTheGameIsPaused) {
   rt::Time::scale(0);
   Step(10);
   EXPECT_THAT(piece().localPosition(), IsNear(3, 0, 0));
+}
+
+TEST_F(BossHelperTest, AScalerGrowsInEachTimeThatItIsShown) {
+  BuildRange({"Piece: {BossScaling: {time: 1, maxScale: 6}}"});
+  for (int showing = 0; showing < 2; ++showing) {
+    StepSeconds(2);
+    EXPECT_THAT(piece().localScale(), IsNear(6, 6, 6));
+    Find("Piece").active(false);
+    Find("Piece").active(true);
+    EXPECT_THAT(piece().localScale(), IsNear(0.1F, 0.1F, 0.1F));
+  }
+}
+
+TEST_F(BossHelperTest, AChangeOfSpaceTakesOverTheChildsOffsetAndLeavesTheCarrier) {
+  for (const auto& [operation, argument] :
+       {std::pair{"ChangeSpace", ""}, std::pair{"ChangeSpaceParent", "1"}}) {
+    SCOPED_TRACE(operation);
+    Restart();
+    BuildRange(
+        {"Bosses/Carrier: {position: [0, 10, 0], children: {Piece: {BossSpaceChanger: {transCondition: "
+         "Load}, "
+         "children: {Load: {position: [5, 0, 0]}}}}}"});
+    Send(operation, argument);
+    Step();
+    Find("Carrier").transform().localPosition({0, 40, 0});
+    EXPECT_THAT(piece().localPosition(), IsNear(5, 10, 0));
+    EXPECT_THAT(ObjectBase::GamePositionOf(Find("Load").transform()), IsNear(5, 10, 0));
+  }
+}
+
+TEST_F(BossHelperTest, RootMotionIsDampedOnlyWhileItIsOn) {
+  BuildRange(
+      {"Piece: {position: [4, 0, 0], St6Boss1stApply: {t_pos: ., anim: .}, "
+       "Animator: {controller: {states: {wait: {}}}}}"});
+  EXPECT_THAT(piece().localPosition(), IsNear(4, 0, 0));
+  Find<rt::Animator>("Piece").rootMotion = true;
+  for (const float x : {1.0F, 0.5F, 0.25F}) {
+    Step();
+    EXPECT_THAT(piece().localPosition(), IsNear(x, 0, 0));
+  }
+}
+
+TEST_F(BossHelperTest, AClipsEffectHangsAboveItsTarget) {
+  BuildRange({"Effects: {EffectManager: {particleList: Data/EFFECT_DATA}}", "Mast: {position: [7, 0, 0]}",
+              "Piece: {BossAnimCall: {target: Mast, upper: 3}}"});
+  Send("BossAnimCall_Effect", "22");
+  ASSERT_EQ(Find("Mast").transform().childCount(), 1);
+  EXPECT_THAT(Find("Mast").transform().Child(0)->position(), IsNear(7, 3, 0));
+}
+
+TEST_F(BossHelperTest, TheMoveAnimationSuitsTheComingTurn) {
+  BuildRange(
+      {"Field/Piece: {rotation: [0, 0, 350], BossSubWeapon: {}, BossMove2D: {}, BossAnimator: {}, "
+       "BossMoveAnimation: {animator: ., move: .}, "
+       "Animator: {controller: {states: {wait: {}, 1: {}, 2: {}, 3: {}, 4: {}}}}}"});
+  const std::pair<float, const char*> cases[] = {{12, "1"}, {13, "4"}, {193, "3"}, {192, "2"}};
+  for (const auto& [goal, state] : cases) {
+    Find<BossMove2D>().rotTo = goal;
+    Send("ChangeMoveAnim");
+    Step(2);
+    EXPECT_EQ(Find<rt::Animator>("Piece").currentState().name, state) << goal;
+  }
 }
 
 TEST_F(BossHelperTest, ASlowLockKeepsItsSpeedAndStopsOnThePlayer) {

@@ -134,6 +134,46 @@ TEST_F(BossTest, MixedLifeFollowsThePartsThroughTheirRevival) {
   EXPECT_TRUE(boss().isExplosion());
 }
 
+TEST_F(BossTest, APartWithoutTheListSitsAnOrderOut) {
+  Place("Common");
+  for (const int id : {-1, 1}) boss().AnimatorCallSubWeaponShot(id);
+  Step(10);
+  EXPECT_TRUE(Shots().empty());
+  boss().AnimatorCallSubWeaponShot(0);
+  Step(10);
+  EXPECT_EQ(Shots().size(), 2);
+}
+
+TEST_F(BossTest, PartsTakeTheHitsOfTheirChildrenAndReturnOnlyWhenAllAreGone) {
+  Place("Common", "children: {Fin: {BossSubWeaponChild: {parent: Left}}}");
+  StartFight();
+  Hit("Fin", 100);
+  ASSERT_TRUE(StepUntil([] { return !Find("Left").active(); }, 20));
+  boss().AnimatorCallSubWeaponReturn("wait");
+  EXPECT_FALSE(Find("Left").active());
+
+  Hit("Right", 100);
+  ASSERT_TRUE(StepUntil([] { return !Find("Right").active(); }, 20));
+  EXPECT_EQ(boss().life, 300);
+  boss().AnimatorCallSubWeaponReturn("wait");
+  Step(3);
+  EXPECT_TRUE(Find("Left").active());
+  EXPECT_EQ(boss().life, 500);
+}
+
+TEST_F(BossTest, APieceIsPlayedByItsIndexInEitherDirection) {
+  Place(
+      "Common",
+      "BossParameter: {bossSubAnimations: [Hatch]}, children: {Hatch: {BossAnimation: {animationName: open}, "
+      "Animator: {controller: {states: {wait: {}, open: {.position.x: {0: 0, 2: 8}}}}}}}");
+  boss().AnimatorCallSubModelMotion("0");
+  StepSeconds(0.5);
+  EXPECT_NEAR(Find("Hatch").transform().localPosition().x, 2, 0.1);
+  boss().AnimatorCallSubModelReverseMotion("0");
+  StepSeconds(0.5);
+  EXPECT_NEAR(Find("Hatch").transform().localPosition().x, 6, 0.1);
+}
+
 TEST_F(BossTest, AQuietDestructionPaysNothingAndAwaitsItsEvent) {
   Place("Common", "BossParameter: {isFunctionWait: true}");
   StartFight();
@@ -323,6 +363,37 @@ TEST_F(BossTest, LaunchedMoversSpreadFireAndLeaveTheField) {
     drones()[0]->HitShot(100, ShotParent::Player1);
     EXPECT_TRUE(StepUntil([&] { return drones().empty(); }, 600));
     EXPECT_EQ(PlayerInfo::score(false), 200 * launch);
+  }
+}
+
+TEST_F(BossTest, EachSetterSendsItsSecondCopyItsOwnWay) {
+  const struct {
+    const char* setter;
+    const char* mover;
+    rt::Vec3 place;  ///< After a second, from a boss at (0, 20).
+  } cases[] = {
+      {"BossMove2DIdSetter: {generator: ., tgtPos: [[0, 0], [30, 20]]}",
+       "BossMove2D: {isMove: true, isMoveSpeed: true, moveSpeed: 10}",
+       {10, 20, 0}},
+      {"BossMoveFowerdIdSetter: {generator: ., posY: [0, -15], angle: [0, 90]}",
+       "BossMoveFowerd: {}",
+       {-10, 5, 0}},
+      {"BossMoveSimpleIdSetter: {generator: ., startPos: [[0, 0], [25, 5]], angle: [0, 180]}",
+       "BossMoveSimple: {speed: 10}",
+       {25, -5, 0}},
+  };
+  for (const auto& [setter, mover, place] : cases) {
+    Restart();
+    AddDocument("Boss/Dart", fmt::format("extends: Prefab/Boss/_Weapon\n{}", mover));
+    Place("Common",
+          fmt::format("position: [0, 20, 0], children: {{Bay: {{extends: Prefab/Boss/_Launcher, "
+                      "with: {{prefab: /Boss/Dart, count: 2, every: 0}}, BossMoveCircleIdSetter: ~, {}}}}}",
+                      setter));
+    Find("Bay").active(true);
+    Step(61);
+    const auto copies = rt::Scenes::FindAll<BossIndependentWeapon>();
+    ASSERT_EQ(copies.size(), 2) << setter;
+    EXPECT_THAT(copies[1]->pos(), IsNear(place, 0.2F)) << setter;
   }
 }
 

@@ -169,7 +169,8 @@ TEST(NormalizeRangeTest, StepsTheShorterWay) {
     float from, goal, range, to;
     bool hasArrived;
   } cases[] = {{3, 350, 10, 359, false}, {10, 12, 10, 12, true},    {10, 12, 2, 15, false},
-               {358, 10, 2, 0, false},   {200, 100, 2, 195, false}, {4, 0, 2, 359, true}};
+               {358, 10, 2, 0, false},   {200, 100, 2, 195, false}, {4, 0, 2, 359, true},
+               {0, 0, 10, 0, true}};
   for (auto [angle, goal, range, to, hasArrived] : cases) {
     EXPECT_EQ(BossTurret::Data::NormalizeRange(angle, goal, 5, range), hasArrived);
     EXPECT_EQ(angle, to);
