@@ -54,6 +54,8 @@ void BossTurret::Lend(Data& pattern) {
 }
 
 void BossTurret::TurretStop() {
+  // A stopped pattern runs no end action, and must not keep the aim.
+  if (isTurretAction()) defDataID = _defDataID;
   for (Data& pattern : data) pattern.StopAll();
 }
 

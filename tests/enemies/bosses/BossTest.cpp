@@ -136,6 +136,7 @@ TEST_F(BossTest, MixedLifeFollowsThePartsThroughTheirRevival) {
 
 TEST_F(BossTest, APartWithoutTheListSitsAnOrderOut) {
   Place("Common");
+  StartFight();
   for (const int id : {-1, 1}) boss().AnimatorCallSubWeaponShot(id);
   Step(10);
   EXPECT_TRUE(Shots().empty());

@@ -164,6 +164,14 @@ TEST_F(TurretTest, AHiddenOrEmptyHandedTurretDoesNotPlay) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("9999")));
 }
 
+TEST_F(TurretTest, AStoppedPatternHandsTheAimBack) {
+  BossTurret& turret = BuildTurret("id: 2, shotNum: 9}, {id: 1, isLockTarget: true, isLockTargetFixed: true");
+  turret.CallShot(2, nullptr, 0, nullptr, nullptr);
+  turret.TurretStop();
+  turret.UpdateTurret(Find("Craft"), true, true);
+  EXPECT_NEAR(HeadYaw(), 180, 0.01);
+}
+
 TEST(NormalizeRangeTest, StepsTheShorterWay) {
   const struct {
     float from, goal, range, to;
