@@ -34,9 +34,9 @@ class BossTest : public BossRangeTest {
                     "BossEntry2: {{}}, BossAnimation2: {{}}}}}}}}}}",
                     isLast ? "Other" : "Boss", isLast ? "Boss" : "Other"),
     });
-    PlayerInfo::NewStageList({"RANGE"}, false, {}, false);
+    // No screen change has loaded this stage, so its schedules have no name.
     for (const int part : {2, 3})
-      AddDocument(fmt::format("Data/Stage/STAGE_RANGE_0{}_03", part), "asset: ScriptableObject_StageEX");
+      AddDocument(fmt::format("Data/Stage/STAGE__0{}_03", part), "asset: ScriptableObject_StageEX");
     warning = isLast ? Phase::Boss_effectB : Phase::Boss_effectA;
   }
 
