@@ -7,6 +7,8 @@
 #include "frontend/InGameTest.h"
 #include "frontend/dialogs/ConfirmManager.h"
 #include "frontend/hud/ScorePopupManager.h"
+#include "frontend/hud/SmallViews.h"
+#include "frontend/menus/PauseManager.h"
 #include "frontend/menus/PauseMenu.h"
 #include "frontend/results/RankingManager.h"
 #include "runtime/ui/Image.h"
@@ -49,6 +51,27 @@ TEST_F(HudTest, ShowsTheValuesOfAPlayerWhoHasACraft) {
   EXPECT_TRUE(PlayerUI::Instance->p1.bombMaxObj->active());
   EXPECT_EQ(ShownIn("Player1/Play/Attacks"), 6);
   EXPECT_EQ(Spelling(Part("Player1/Play")), "99999990");
+}
+
+TEST_F(HudTest, TheSmallViewsFollowPlayerOneUnderAStopThatLeadsToTheTitle) {
+  Launch();
+  PlayerInfo::p1_score(70);
+  ObjectPlayer::Of(false)->angle({0, 0, 90});
+  Build(R"(
+    Stop: {PauseManager: {}}
+    Needle: {PlayerRotView: {}}
+    Figure:
+      SimpleScoreView: {scoreSprite: [Units, Tens, Hundreds], isZeroPadding: false}
+      children: {Hundreds: {Image: {}}, Tens: {Image: {}}, Units: {Image: {}}})");
+  Find<SimpleScoreView>().numberSprites = PlayerUI::Instance->numberSprites;
+  Step(2);
+  EXPECT_EQ(Spelling(Find("Figure")), "70");
+  EXPECT_THAT(Find("Needle").transform().localAngles(), IsNear(0, 0, 90));
+  EXPECT_EQ(rt::Time::scale(), 0);
+
+  Find<PauseManager>().ResetGame();
+  ArriveAt(ScreenData::Screen::Main);
+  EXPECT_EQ(rt::Time::scale(), 1);
 }
 
 TEST_F(HudTest, PopupsRiseFromTheirPlaceAndAreReused) {

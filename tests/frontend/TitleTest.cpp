@@ -4,6 +4,7 @@
 #include "frontend/MenuTest.h"
 #include "frontend/dialogs/CloseManager.h"
 #include "frontend/dialogs/ConfirmManager.h"
+#include "frontend/dialogs/ReviewManager.h"
 #include "frontend/menus/HowToPlay.h"
 #include "frontend/menus/JikiSelectManager.h"
 #include "frontend/results/RankingManager.h"
@@ -179,6 +180,16 @@ TEST_F(PlayerSelectTest, ASecondPlayerJoinsAndTheCursorsSkipEachOther) {
   EXPECT_EQ(PlayerInfo::playChara_p2(), Craft::hokum);
 }
 
+TEST_F(PlayerSelectTest, FullPowerGoesToAPlayerTwoWhoFliesAlone) {
+  ConnectTwoPads();
+  BootToMenu();
+  Press(2, Button::A);
+  Arrive();
+  Tap("FullPower");
+  EXPECT_EQ(PlayerInfo::p2_shot_level, 2);
+  EXPECT_EQ(PlayerInfo::bomb(true), PlayerInfo::bomb_max(true));
+}
+
 TEST_F(PlayerSelectTest, PlayerOneTakesOverWhenTheStartingPadTwoIsUnplugged) {
   ConnectTwoPads();
   BootToMenu();
@@ -243,6 +254,22 @@ TEST_F(PopupTest, TheShopAndTheTitleShareOneBonus) {
   EXPECT_EQ(DiaManager::GetDia(), 330);
   EXPECT_TRUE(IsInReach("TopBar/Shop"));
   EXPECT_FALSE(IsInReach("TopBar/Bonus"));
+}
+
+TEST_F(PopupTest, TheReviewRequestLeadsToTheDevelopersPageOnlyByItsButton) {
+  rt::buildSettings().developerPage = "https://store.example/maker";
+  Boot();
+  TitleManager::SetScreenActive(Screen::Review);
+  Press({Key::Escape});
+  EXPECT_THAT(platform.device.openedLinks, testing::IsEmpty());
+
+  TitleManager::SetScreenActive(Screen::Review);
+  Find<ReviewManager>().ClickReview();
+  EXPECT_EQ(TopOfBackStack(), Screen::Main);
+  TitleManager::ShowMoregame();
+  ASSERT_EQ(platform.device.openedLinks.size(), 2);
+  for (const auto& [url, package] : platform.device.openedLinks)
+    EXPECT_EQ(url, "https://store.example/maker");
 }
 
 TEST_F(PopupTest, SettingsOfferConfiguredLinksOnlyAndTheSocialPagesInTurn) {

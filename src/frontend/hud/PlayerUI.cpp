@@ -57,9 +57,10 @@ void PlayerUI::OnFirstFrame() {
 void PlayerUI::Initialize() {
   if (!Instance) return;
   stageLNumber = stageRNumber = 1;
-  Instance->p1.Clear();
-  Instance->p2.Clear();
-  Instance->shownP1 = Instance->shownP2 = {};
+  for (const bool isPlayer2 : {false, true}) {
+    Instance->panel(isPlayer2).Clear();
+    ShowValues(isPlayer2, 0, 0, 0);
+  }
   Instance->isInitP1 = Instance->isInitP2 = false;
   Instance->_gameOver->object().active(false);
 }
@@ -71,14 +72,18 @@ void PlayerUI::Init(bool isPlayer2) {
   const int bomb = PlayerInfo::bomb(isPlayer2);
   const int stamina = PlayerInfo::stamina(isPlayer2);
   Instance->panel(isPlayer2).Init(score, bomb, stamina, Instance->numberSprites, Instance->bombBlueSprite);
-  Score(isPlayer2, score);
-  Bomb(isPlayer2, bomb);
-  Stamina(isPlayer2, stamina);
-  OptionBult(isPlayer2, 0);
+  ShowValues(isPlayer2, score, bomb, stamina);
   (isPlayer2 ? Instance->isInitP2 : Instance->isInitP1) = true;
 }
 
 // The values shown
+
+void PlayerUI::ShowValues(bool isPlayer2, int score, int bomb, int stamina) {
+  Score(isPlayer2, score);
+  Bomb(isPlayer2, bomb);
+  Stamina(isPlayer2, stamina);
+  OptionBult(isPlayer2, 0);
+}
 
 void PlayerUI::Score(bool isPlayer2, int value) {
   if (Instance) Instance->shown(isPlayer2).score = std::clamp(value, 0, Common::DAT_SCORE_COUNTER_STOP);
@@ -123,12 +128,13 @@ void PlayerUI::StepPanels() {
 
 void PlayerUI::DrawPanel(bool isPlayer2) {
   const Player& player = panel(isPlayer2);
-  const Shown values = ObjectPlayer::Of(isPlayer2) ? shown(isPlayer2) : Shown{};
+  const Shown values = shown(isPlayer2);
+  const bool hasCraft = static_cast<bool>(ObjectPlayer::Of(isPlayer2));
   const bool isCooling = isPlayer2 ? P2_Bomb_Cool : P1_Bomb_Cool;
-  player.DrawScore(values.score, numberSprites);
-  player.DrawBomb(values.bomb, isCooling ? bombRedSprite : bombBlueSprite);
-  player.rest->SetRest(values.stamina);
-  player.DrawOptionBullets(values.optionbult, numberSprites);
+  player.DrawScore(hasCraft ? values.score : 0, numberSprites);
+  player.DrawBomb(hasCraft ? values.bomb : 0, isCooling ? bombRedSprite : bombBlueSprite);
+  player.rest->SetRest(hasCraft ? values.stamina : 0);
+  player.DrawOptionBullets(hasCraft ? values.optionbult : 0, numberSprites);
 }
 
 // Game over

@@ -185,11 +185,9 @@ class PlayerUI : public Orlenta::Singleton<PlayerUI> {
   void Verify() override;
 
  private:
+  /// One player's share of the values shown.
   struct Shown {
-    int score = 0;
-    int bomb = 0;
-    int stamina = 0;
-    int optionbult = 0;
+    int &score, &bomb, &stamina, &optionbult;
   };
 
   static bool Shows(bool isPlayer2, Player::ViewType view) {
@@ -198,11 +196,16 @@ class PlayerUI : public Orlenta::Singleton<PlayerUI> {
 
   static void Answer(bool Player::*answer);
 
-  Shown& shown(bool isPlayer2) { return isPlayer2 ? shownP2 : shownP1; }
+  Shown shown(bool isPlayer2) {
+    return isPlayer2 ? Shown{_p2_score, _p2_bomb, _p2_stamina, _p2_optionbult}
+                     : Shown{_p1_score, _p1_bomb, _p1_stamina, _p1_optionbult};
+  }
+  static void ShowValues(bool isPlayer2, int score, int bomb, int stamina);
   void StepPanels();
   void DrawPanel(bool isPlayer2);
 
-  Shown shownP1, shownP2;
+  int _p1_score = 0, _p1_bomb = 0, _p1_stamina = 0, _p1_optionbult = 0;
+  int _p2_score = 0, _p2_bomb = 0, _p2_stamina = 0, _p2_optionbult = 0;
   bool isInitP1 = false;  ///< A craft has set the panel up since the game began.
   bool isInitP2 = false;
 };

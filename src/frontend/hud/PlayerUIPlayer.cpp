@@ -7,6 +7,7 @@
 #include "frontend/hud/Digits.h"
 #include "frontend/hud/PlayerUI.h"
 #include "frontend/hud/RestView.h"
+#include "frontend/menus/Confine.h"
 #include "frontend/results/RankingInput.h"
 #include "frontend/results/RankingManager.h"
 #include "runtime/ui/Image.h"
@@ -207,7 +208,7 @@ void PlayerUI::Player::ApplyView() {
 void PlayerUI::Player::selectID(bool isForward) {
   do {
     const int next = static_cast<int>(selectid) + (isForward ? 1 : -1);
-    selectid = static_cast<Craft>(next <= 0 ? CRAFT_COUNT : next > CRAFT_COUNT ? 1 : next);
+    selectid = static_cast<Craft>(Confine(next, 1, CRAFT_COUNT, true));
   } while (selectid == PlayerInfo::playChara(!isPlayer2));
   jikiSelectImg->sprite = rest->IconOf(selectid);
 }

@@ -10,6 +10,7 @@
 #include "core/sound/SoundManager.h"
 #include "frontend/dialogs/GemShortage.h"
 #include "frontend/hud/PlayerUI.h"
+#include "frontend/menus/Difficulty.h"
 #include "frontend/menus/Leaving.h"
 #include "frontend/menus/PauseMenu.h"
 #include "runtime/animation/Animator.h"
@@ -34,7 +35,7 @@ constexpr float FADE_SPEED = 1;
 /// In gems, by difficulty. A value that the game does not play costs as the one below it.
 int FullPowerPrice() {
   constexpr std::array PRICES{30, 50, 70, 100};
-  return PRICES[std::clamp<int>(PlayerInfo::difficulty() / 2, 0, PRICES.size() - 1)];
+  return PRICES[std::clamp<int>(PlayerInfo::difficulty() / Difficulty::STEP, 0, PRICES.size() - 1)];
 }
 
 Craft CraftNamed(std::string_view name) {
@@ -73,7 +74,7 @@ void JikiSelectManager::Load() {
 
   for (const bool isPlayer2 : {false, true}) {
     InSelect(Craft::NONE, isPlayer2);
-    players[isPlayer2].isOK = isPlayer2 != PlayerInfo::isStartClickPlayer2;
+    player(isPlayer2).isOK = isPlayer2 != PlayerInfo::isStartClickPlayer2;
   }
   InSelect(FIRST_CHOICE, PlayerInfo::isStartClickPlayer2);
 
@@ -109,7 +110,7 @@ void JikiSelectManager::OnTapStandupButton(bool isFullpower) {
   if (PlayerUI::Instance) PlayerUI::Instance->continueCount = 0;
   if (isFullpower && !BuyFullPower()) return GemShortage::AskToVisitShop();
 
-  players[0].isOK = starting = true;
+  isOK_Player1 = starting = true;
   SoundManager::StopBGM();
   SoundManager::CallSE("SELECT_PLAYER");
   if (SaveUser::GuidReview() == 0) Quorm::AdmobManager::Instance()->ShowInterstitial();
@@ -120,8 +121,10 @@ bool JikiSelectManager::BuyFullPower() const {
   if (DiaManager::GetDia() < FullPowerPrice()) return false;
   DiaManager::AddDia(-FullPowerPrice());
   PlayerInfo::fullpower = true;
-  PlayerInfo::p1_shot_level = Common::DAT_PLAYER_POWLEVEL_MAX;
-  PlayerInfo::p1_bomb(PlayerInfo::bomb_max(false));
+  // It is player 1's, unless player 2 flies alone.
+  const bool isPlayer2 = thisSelectID_p1 == Craft::NONE;
+  PlayerInfo::shot_level(isPlayer2) = Common::DAT_PLAYER_POWLEVEL_MAX;
+  PlayerInfo::bomb(isPlayer2, PlayerInfo::bomb_max(isPlayer2));
   return true;
 }
 
@@ -141,12 +144,12 @@ rt::Routine JikiSelectManager::IELeave(int screen) {
 // Choosing
 
 void JikiSelectManager::InSelect(Craft selectID, bool isPlayer2) {
-  Player& player = players[isPlayer2];
-  player.thisSelectID = selectID;
-  player.cursorId = NO_CURSOR;
+  const Player own = player(isPlayer2);
+  own.thisSelectID = selectID;
+  own.cursorId = NO_CURSOR;
   for (int place = 0; place < CRAFT_COUNT; ++place) {
     const bool isChosen = selectPCList[place] == selectID;
-    if (isChosen) player.cursorId = place;
+    if (isChosen) own.cursorId = place;
     if (const auto highlight = Highlight(selectPCList[place], isPlayer2)) highlight->active(isChosen);
   }
   (isPlayer2 ? window2Obj : windowObj)->active(selectID != Craft::NONE);
@@ -163,9 +166,7 @@ void JikiSelectManager::PlayCursor(bool isPlayer2, std::string_view state) const
 }
 
 void JikiSelectManager::OnTapCraft(Craft selectID) {
-  if (starting || selectID == Craft::NONE || selectID == choice(false)) return;
-  SoundManager::CallSE("SELECT_PLAYER_CURSOR");
-  InSelect(selectID, false);
+  if (!starting && selectID != Craft::NONE) InSelect(selectID, false);
 }
 
 void JikiSelectManager::OnFrame() {
@@ -186,31 +187,31 @@ void JikiSelectManager::PickUnderPointer() {
 }
 
 void JikiSelectManager::ReadPad(bool isPlayer2) {
-  Player& player = players[isPlayer2];
+  const Player own = player(isPlayer2);
   const int pad = isPlayer2 ? 2 : 1;
-  const bool hasCraft = player.thisSelectID != Craft::NONE;
+  const bool hasCraft = own.thisSelectID != Craft::NONE;
 
-  if (InputApp::isCancel(pad) && (player.isOK || !hasCraft)) {
-    player.isOK = false;
+  if (InputApp::isCancel(pad) && (own.isOK || !hasCraft)) {
+    own.isOK = false;
     if (!hasCraft) MoveCursor(isPlayer2, 1);
     SelectCancel(isPlayer2);
   }
-  if (player.isOK) return;
+  if (own.isOK) return;
 
   if (InputUpdater::GetDownAxis(InputUpdater::AxisButton::Left, pad)) MoveCursor(isPlayer2, -1);
   if (InputUpdater::GetDownAxis(InputUpdater::AxisButton::Right, pad)) MoveCursor(isPlayer2, 1);
   if (InputApp::isOK(pad)) {
-    player.isOK = true;
+    own.isOK = true;
     SelectOK(isPlayer2);
     OnTapStandupButton(false);
   }
 }
 
 void JikiSelectManager::MoveCursor(bool isPlayer2, int direction) {
-  int place = players[isPlayer2].cursorId;
+  int place = player(isPlayer2).cursorId;
   do {
     place = (place + direction + CRAFT_COUNT) % CRAFT_COUNT;
-  } while (place == players[!isPlayer2].cursorId);
+  } while (place == player(!isPlayer2).cursorId);
   SoundManager::CallSE("SELECT_PLAYER_CURSOR");
   InSelect(selectPCList[place], isPlayer2);
 }
@@ -218,7 +219,7 @@ void JikiSelectManager::MoveCursor(bool isPlayer2, int direction) {
 void JikiSelectManager::FollowConnectedPads() {
   const bool isRoomForTwo = rt::Input::connectedPads() >= 2;
   if (!isRoomForTwo) {
-    players[0].isOK = players[1].isOK = false;
+    isOK_Player1 = isOK_Player2 = false;
     // If player 2 was alone, player 1 takes over, so that no game starts without a craft.
     if (choice(false) == Craft::NONE) InSelect(choice(true), false);
     InSelect(Craft::NONE, true);

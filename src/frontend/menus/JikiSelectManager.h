@@ -31,7 +31,7 @@ class JikiSelectManager : public ScreenBase {
   rt::Ref<rt::Text> Dia;                      ///< The price of full power, as a negative number.
   rt::Ref<rt::Object> joinHint;               ///< Shown while another player could join; optional.
 
-  Craft choice(bool isPlayer2) const { return players[isPlayer2].thisSelectID; }
+  Craft choice(bool isPlayer2) const { return isPlayer2 ? thisSelectID_p2 : thisSelectID_p1; }
 
   void Load() override;
   void Init() override;
@@ -56,11 +56,17 @@ class JikiSelectManager : public ScreenBase {
  private:
   static constexpr int NO_CURSOR = -1;
 
+  /// One player's share of the state.
   struct Player {
-    Craft thisSelectID = Craft::NONE;
-    int cursorId = NO_CURSOR;  ///< An index into `selectPCList`.
-    bool isOK = false;         ///< Has confirmed, or takes no part.
+    Craft& thisSelectID;
+    int& cursorId;
+    bool& isOK;
   };
+
+  Player player(bool isPlayer2) {
+    return isPlayer2 ? Player{thisSelectID_p2, cursorId_p2, isOK_Player2}
+                     : Player{thisSelectID_p1, cursorId_p1, isOK_Player1};
+  }
 
   bool IsComplete() const;
   rt::Ref<rt::Object> Highlight(Craft craft, bool isPlayer2) const;
@@ -74,7 +80,9 @@ class JikiSelectManager : public ScreenBase {
   bool BuyFullPower() const;
   rt::Routine IELeave(int screen);
 
-  std::array<Player, 2> players;
+  Craft thisSelectID_p1 = Craft::NONE, thisSelectID_p2 = Craft::NONE;
+  int cursorId_p1 = NO_CURSOR, cursorId_p2 = NO_CURSOR;  ///< Indexes into `selectPCList`.
+  bool isOK_Player1 = false, isOK_Player2 = false;       ///< Has confirmed, or takes no part.
   bool isEndCall = false;
   bool starting = false;  ///< The screen is being left, either way.
 };

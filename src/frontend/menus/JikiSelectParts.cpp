@@ -1,5 +1,6 @@
 #include "frontend/menus/JikiSelectParts.h"
 
+#include "frontend/menus/Difficulty.h"
 #include "frontend/menus/FrameInOut.h"
 #include "runtime/ui/Image.h"
 #include "stage/gamestate/PlayerInfo.h"
@@ -51,6 +52,6 @@ void LevelSelectButton::OnFrame() {
 
   const std::array sprites{sprite_data_0, sprite_data_1, sprite_data_2, sprite_data_3};
   for (int i = 0; i < std::ssize(sprites); ++i) {
-    if (difficulty == 2 * i) button_image->sprite = sprites[i];
+    if (difficulty == Difficulty::STEP * i) button_image->sprite = sprites[i];
   }
 }

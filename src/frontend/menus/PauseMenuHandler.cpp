@@ -1,16 +1,7 @@
 #include "frontend/menus/PauseMenuHandler.h"
 
-#include "core/screens/ScreenManager.h"
 #include "frontend/hud/PlayerUI.h"
 #include "frontend/menus/PauseMenu.h"
-
-namespace {
-
-constexpr std::string_view WAIT_ROUTINE = "IEWaitSceneChange";
-
-bool IsScreenBusy() { return ScreenManager::isFade() || ScreenManager::isSceneChange(); }
-
-}  // namespace
 
 RT_REGISTER(PauseMenuHandler);
 
@@ -22,12 +13,6 @@ bool PauseMenuHandler::WouldOpen() {
   return PauseMenu::CanOpen() && !isOutOfPlay;
 }
 
-void PauseMenuHandler::OnAppPause(bool isPaused) {
-  StopRoutine(WAIT_ROUTINE);
-  if (isPaused) Start(WAIT_ROUTINE, IEWaitSceneChange());
-}
-
-rt::Routine PauseMenuHandler::IEWaitSceneChange() {
-  while (IsScreenBusy()) co_await rt::EndOfFrame();
-  if (WouldOpen() && !GameClock::isHeld()) PauseMenu::Instance()->Open();
+void PauseMenuHandler::OpenMenu() {
+  if (WouldOpen()) PauseMenu::Instance()->Open();
 }

@@ -70,7 +70,10 @@ rt::Routine QXTextAlign::IEScroll() {
   while (true) {
     co_await rt::NextFrame();
     float pos = ChooseParagraphs(EndSpring(Coast(_content->at().y)));
-    if (_realIndex != _applyIndex) pos = Refill(pos);
+    if (_realIndex != _applyIndex) {
+      pos = Refill(pos);
+      co_await rt::EndOfFrame();
+    }
     _content->at({0, HoldAtEnds(pos)});
   }
 }

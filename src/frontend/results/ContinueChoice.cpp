@@ -11,7 +11,9 @@ void ContinueChoice::Reset(const rt::Object& popup) {
 
 void ContinueChoice::Step(const rt::Object& popup) {
   using enum InputUpdater::AxisButton;
-  const auto isPressed = [](InputUpdater::AxisButton axis) { return InputUpdater::GetDownAxis(axis, 0); };
+  const auto isPressed = [](InputUpdater::AxisButton axis) {
+    return InputUpdater::GetDownAxis(axis, rt::ANY_PAD);
+  };
   if (isPressed(Left) || isPressed(Right)) {
     // The choice wraps, so either way leads to the other button.
     value = isYes() ? SELECTOR::No : SELECTOR::Yes;

@@ -32,7 +32,8 @@ bool RankingInput::FindKeywords() {
 void RankingInput::Init() {
   if (!FindKeywords()) return;
   type = SELECT::NAME_1;
-  name_id = {0, spaceID, spaceID};
+  name1_id = 0;
+  name2_id = name3_id = spaceID;
   alpha = 1;
   isInput = false;
   DrawReels();
@@ -41,7 +42,7 @@ void RankingInput::Init() {
 
 void RankingInput::Clear() {
   if (!FindKeywords()) return;
-  name_id.fill(spaceID);
+  name1_id = name2_id = name3_id = spaceID;
   isInput = false;
   DrawReels();
   ShowCursor(NO_REEL);
@@ -57,14 +58,18 @@ bool RankingInput::_Update(float /*time*/, bool isPlayer2) {
   isInput = right || left || ok;
 
   if (ok && !isCommit()) Confirm(isPlayer2);
-  if (isTurning() && (right || left)) name_id[reel()] += right ? 1 : -1;
+  if (isTurning() && (right || left)) shownOn(reel()) += right ? 1 : -1;
   DrawReels();
   return type == SELECT::NONE || type == SELECT::END;
 }
 
 bool RankingInput::Blank(int keywordID) {
-  const bool isShown = std::ranges::find(name_id, keywordID) != name_id.end();
-  std::ranges::replace(name_id, keywordID, spaceID);
+  bool isShown = false;
+  for (int i = 0; i < REELS; ++i) {
+    if (shownOn(i) != keywordID) continue;
+    shownOn(i) = spaceID;
+    isShown = true;
+  }
   return isShown;
 }
 
@@ -80,7 +85,7 @@ void RankingInput::Confirm(bool isPlayer2) {
   } else {
     step(1);
     if (reel() == 0) return;
-    name_id[reel()] = name_id[reel() - 1];
+    shownOn(reel()) = shownOn(reel() - 1);
     ShowCursor(reel());
   }
 }
@@ -90,8 +95,8 @@ void RankingInput::Commit(bool isPlayer2) {
   RankingTable::Name ids{};
   for (int i = 0; i < REELS; ++i) {
     if (type == SELECT::NAME_1)
-      name_id[i] = nameSheet->GetReelID(OptionSetting::DefaultPlayerName.substr(i, 1));
-    ids[i] = nameSheet->GetNameID(name_id[i]);
+      shownOn(i) = nameSheet->GetReelID(OptionSetting::DefaultPlayerName.substr(i, 1));
+    ids[i] = nameSheet->GetNameID(shownOn(i));
   }
   ShowCursor(NO_REEL);
 
@@ -109,7 +114,7 @@ void RankingInput::Commit(bool isPlayer2) {
 void RankingInput::DrawReels() {
   const std::array letters{name_1, name_2, name_3};
   for (int i = 0; i < REELS; ++i) {
-    letters[i]->sprite = nameSheet->GetNameSpliteReel(name_id[i], true);
+    letters[i]->sprite = nameSheet->GetNameSpliteReel(shownOn(i), true);
     letters[i]->color.a = i == reel() ? alpha : 1;
   }
 }

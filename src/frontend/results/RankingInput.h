@@ -46,6 +46,7 @@ class RankingInput : public rt::Component {
   /// The reel being turned; outside 0..2 when there is none.
   int reel() const { return static_cast<int>(type) - static_cast<int>(SELECT::NAME_1); }
   bool isTurning() const { return reel() >= 0 && reel() < REELS; }
+  int& shownOn(int index) { return *std::array{&name1_id, &name2_id, &name3_id}[index]; }
 
   /// Answers whether there is a sheet.
   bool FindKeywords();
@@ -55,6 +56,6 @@ class RankingInput : public rt::Component {
   void DrawReels();
   void ShowCursor(int shownReel) const;
 
-  int backID = 0, spaceID = 0, endID = 0;      ///< Reel indexes.
-  std::array<int, REELS> name_id{99, 99, 99};  ///< The index that each reel shows.
+  int backID = 0, spaceID = 0, endID = 0;           ///< Reel indexes.
+  int name1_id = 99, name2_id = 99, name3_id = 99;  ///< The index that each reel shows.
 };

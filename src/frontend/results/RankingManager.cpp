@@ -13,6 +13,7 @@
 #include "core/screens/ScreenManager.h"
 #include "core/sound/SoundManager.h"
 #include "frontend/hud/PlayerUI.h"
+#include "frontend/menus/Confine.h"
 #include "frontend/results/NameInput.h"
 #include "frontend/results/RankingAnim.h"
 #include "frontend/results/RankingSheet.h"
@@ -121,23 +122,25 @@ bool RankingManager::CheckRankingInsert(int score, int difficulty) {
   return table && table->PlaceFor(score) != Ranking::NO_PLACE;
 }
 
-void RankingManager::Enter(NewEntry& latest, int difficulty, int score, Craft jiki, int stage,
+void RankingManager::Enter(bool isPlayer2, int difficulty, int score, Craft jiki, int stage,
                            std::span<const int> ids) {
   Ranking* table = TableOf(difficulty);
   if (!table) return;
-  const int place = table->UpdateRanking(score, static_cast<int>(jiki), PlayerInfo::stageAround, stage, ids);
-  latest = {place, score, Ranking::NameOf(ids)};
+  const NewEntry entry = _instance->latest(isPlayer2);
+  entry.rank = table->UpdateRanking(score, static_cast<int>(jiki), PlayerInfo::stageAround, stage, ids);
+  entry.score = score;
+  entry.name = Ranking::NameOf(ids);
   Save();
 }
 
 void RankingManager::UpdateRankingDataP1(int difficulty, int score, Craft jiki, int stage,
                                          std::span<const int> ids) {
-  if (_instance) Enter(_instance->p1, difficulty, score, jiki, stage, ids);
+  Enter(false, difficulty, score, jiki, stage, ids);
 }
 
 void RankingManager::UpdateRankingDataP2(int difficulty, int score, Craft jiki, int stage,
                                          std::span<const int> ids) {
-  if (_instance) Enter(_instance->p2, difficulty, score, jiki, stage, ids);
+  Enter(true, difficulty, score, jiki, stage, ids);
 }
 
 void RankingManager::UpdateRankingDataP1(int difficulty, int score, Craft jiki, int stage,
@@ -169,7 +172,7 @@ bool RankingManager::EnterUnderStoredName(bool isPlayer2) {
 }
 
 bool RankingManager::isRanking() {
-  return _instance && std::min(_instance->p1.rank, _instance->p2.rank) <= maxRank;
+  return _instance && std::min(_instance->p1_rank, _instance->p2_rank) <= maxRank;
 }
 
 void RankingManager::Fill(const std::vector<rt::Ref<RankingSheet>>& rows) const {
@@ -196,7 +199,9 @@ void RankingManager::Close() {
   StartID = 0;
   for (const rt::Ref<rt::Object> background : sceneObject) background->active(false);
   canvas->active(false);
-  p1 = p2 = {};
+  p1_rank = p2_rank = Ranking::NO_PLACE;
+  p1_score = p2_score = 0;
+  p1_name = p2_name = std::nullopt;
   StopRoutine(BACKGROUND_ROUTINE);
   StopRoutine(OPENING_ROUTINE);
 }
@@ -222,14 +227,14 @@ void RankingManager::PlaceMarker(rt::CanvasGroup& marker, int place) const {
 
 rt::Routine RankingManager::IEAlideInAnim() {
   const Ranking* table = TableOf(viewRanking);
-  for (NewEntry* entry : {&p1, &p2})
-    entry->rank = table ? table->CheckRankingData(entry->score, entry->name) : Ranking::NO_PLACE;
-  PlaceMarker(*p1Selecter, p1.rank);
-  PlaceMarker(*p2Selecter, p2.rank);
+  for (const NewEntry& entry : {latest(false), latest(true)})
+    entry.rank = table ? table->CheckRankingData(entry.score, entry.name) : Ranking::NO_PLACE;
+  PlaceMarker(*p1Selecter, p1_rank);
+  PlaceMarker(*p2Selecter, p2_rank);
 
   for (int place = static_cast<int>(sheetList.size()) - 1; place >= 0; --place) {
-    if (place == p1.rank) co_await RevealMarker(p1Selecter);
-    if (place == p2.rank) co_await RevealMarker(p2Selecter);
+    if (place == p1_rank) co_await RevealMarker(p1Selecter);
+    if (place == p2_rank) co_await RevealMarker(p2Selecter);
     co_await OpenRow(sheetList[place]);
   }
 
@@ -304,7 +309,7 @@ void RankingManager::OnClickDifficulty() {
 }
 
 void RankingManager::T_UpdateDifficulty() {
-  if (!IsDifficulty(viewRanking)) viewRanking = viewRanking < 0 ? MAXDIFF - 1 : 0;
+  viewRanking = Confine(viewRanking, 0, MAXDIFF - 1, true);
   Fill(multRankingSheet);
   if (difficultyData && viewRanking < std::ssize(difficultyData->setData))
     difficultyLabel->text = difficultyData->setData[viewRanking].name;
@@ -314,9 +319,9 @@ void RankingManager::OnFrame() {
   if (!isCallTitle || !Overlays::HasPad(*multRankingCanvas)) return;
   if (InputApp::isCancel(1) || InputApp::isCancel(2)) {
     CloseTitleView();
-  } else if (InputUpdater::GetDownAxis(InputUpdater::AxisButton::Left, 0)) {
+  } else if (InputUpdater::GetDownAxis(InputUpdater::AxisButton::Left, rt::ANY_PAD)) {
     TurnPage(-1);
-  } else if (InputUpdater::GetDownAxis(InputUpdater::AxisButton::Right, 0)) {
+  } else if (InputUpdater::GetDownAxis(InputUpdater::AxisButton::Right, rt::ANY_PAD)) {
     TurnPage(1);
   }
 }

@@ -89,14 +89,18 @@ class RankingManager : public ScreenBase {
  private:
   /// A player's latest entry.
   struct NewEntry {
-    int rank = Ranking::NO_PLACE;
-    int score = 0;
-    std::optional<Ranking::Name> name;
+    int& rank;
+    int& score;
+    std::optional<Ranking::Name>& name;
   };
+
+  NewEntry latest(bool isPlayer2) {
+    return isPlayer2 ? NewEntry{p2_rank, p2_score, p2_name} : NewEntry{p1_rank, p1_score, p1_name};
+  }
 
   /// Null without a manager, before its first frame, and for a difficulty that does not exist.
   static Ranking* TableOf(int difficulty);
-  static void Enter(NewEntry& latest, int difficulty, int score, Craft jiki, int stage,
+  static void Enter(bool isPlayer2, int difficulty, int score, Craft jiki, int stage,
                     std::span<const int> ids);
   Ranking::Name IdsOf(std::string_view name) const;
   void MakeDefaultTables();
@@ -115,6 +119,8 @@ class RankingManager : public ScreenBase {
   std::vector<Ranking> ranking;  ///< By difficulty; empty before the first frame.
   int viewRanking = 0;
   int callID = 0;  ///< The background shown.
-  NewEntry p1, p2;
+  int p1_rank = Ranking::NO_PLACE, p2_rank = Ranking::NO_PLACE;
+  int p1_score = 0, p2_score = 0;
+  std::optional<Ranking::Name> p1_name, p2_name;
   std::function<void()> backAct;
 };

@@ -10,6 +10,7 @@
 #include "core/screens/ScreenManager.h"
 #include "core/sound/SoundManager.h"
 #include "frontend/hud/PlayerUI.h"
+#include "frontend/menus/Difficulty.h"
 #include "frontend/results/EndingNumbers.h"
 #include "frontend/results/RankingInput.h"
 #include "frontend/results/RankingManager.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int SLIDES_MUSIC = 2;
 constexpr int PAGES_MUSIC = 3;
-constexpr int HIGHEST_DIFFICULTY = 6;
-constexpr int DIFFICULTY_STEP = 2;
 
 // Seconds, on top of the fades.
 constexpr double SLIDE_TIME = 5;
@@ -62,13 +61,13 @@ void ShowRecord(const EndingPlayerScoreUI& panel, const shooting::SCORE* record,
 }
 
 void StartNextLoop() {
-  if (PlayerInfo::difficulty() >= HIGHEST_DIFFICULTY) {
+  if (PlayerInfo::difficulty() >= Difficulty::VERY_HARD) {
     ScreenManager::ChangeScreen(ScreenData::Screen::Main);
     return;
   }
   if (ScreenManager::Instance) ScreenManager::Instance->StageDetermination();
   ScreenManager::InitSelectSymbol();
-  PlayerInfo::difficulty(std::min(PlayerInfo::difficulty() + DIFFICULTY_STEP, HIGHEST_DIFFICULTY));
+  PlayerInfo::difficulty(std::min(PlayerInfo::difficulty() + Difficulty::STEP, Difficulty::VERY_HARD));
   ScreenManager::ChangeScreen(ScreenData::Screen::jiki_select);
 }
 

@@ -2,19 +2,10 @@
 
 #include <algorithm>
 
+#include "frontend/menus/Confine.h"
 #include "runtime/assets/Type.h"
 #include "runtime/host/Strings.h"
 #include "runtime/ui/Sprite.h"
-
-namespace {
-
-int Within(int value, int low, int high, bool isWarp) {
-  if (value < low) return isWarp ? high : low;
-  if (value > high) return isWarp ? low : high;
-  return value;
-}
-
-}  // namespace
 
 void Scriptableobject_NameSheet::Data::Describe(rt::Type<Data>& type) { RT_FIELDS(type, find, name, sprite); }
 
@@ -56,13 +47,13 @@ int Scriptableobject_NameSheet::GetNameID(char character) const {
 
 std::shared_ptr<rt::Sprite> Scriptableobject_NameSheet::GetNameSpliteReel(int& index, bool isWarp) const {
   if (dataList.empty()) return nullptr;
-  index = Within(index, 0, static_cast<int>(dataList.size()) - 1, isWarp);
+  index = Confine(index, 0, static_cast<int>(dataList.size()) - 1, isWarp);
   return dataList[index].sprite;
 }
 
 std::shared_ptr<rt::Sprite> Scriptableobject_NameSheet::GetNameSplite(int& id, bool isWarp) {
   BuildMaps();
-  id = Within(id, iMinNumber, iMaxNumber, isWarp);
+  id = Confine(id, iMinNumber, iMaxNumber, isWarp);
   const auto found = iDicList.find(id);
   return found == iDicList.end() ? nullptr : dataList[found->second].sprite;
 }

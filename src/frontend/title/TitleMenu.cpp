@@ -9,6 +9,7 @@
 #include "core/screens/ScreenManager.h"
 #include "core/sound/SoundManager.h"
 #include "frontend/dialogs/ConfirmManager.h"
+#include "frontend/menus/Difficulty.h"
 #include "frontend/menus/Leaving.h"
 #include "frontend/menus/PauseMenu.h"
 #include "frontend/results/RankingManager.h"
@@ -30,9 +31,8 @@ constexpr std::string_view SPEED_SLIDER = "MenuWindow/Base/Option/Speedfactor/Sl
 constexpr std::string_view ROTATE_SLIDER = "MenuWindow/Base/Option/Rotatefactor/Slider";
 constexpr std::string_view BACK_BUTTON = "MenuWindow/Base/Option/Back";
 
-constexpr int HARD = 4;
-constexpr int VERY_HARD = 6;
-constexpr int DIFFICULTY_STRIDE = 2;  ///< The game plays the even values.
+using Difficulty::HARD;
+using Difficulty::VERY_HARD;
 
 constexpr float SLIDE_PER_FRAME = 0.01F;
 constexpr float FADE_SPEED = 1;
@@ -88,9 +88,11 @@ void TitleMenu::OnActivate() {
   _lockVeryhard->active(IsLocked(VERY_HARD));
 
   isNextScene = isStartClick = false;
+  OnEnterMenu(NO_ENTRY);
+}
+
+void TitleMenu::OnFirstFrame() {
   canvasGroup->alpha = 1;
-  m_menuID = MainMenuID::Difficult;
-  optionID = OptionID::Speed;
   SelectMenu(NO_ENTRY, MainID::MainMenu, false);
 }
 
@@ -224,7 +226,7 @@ void TitleMenu::Navigate(const Pad& pad) {
 }
 
 void TitleMenu::StepDifficulty(int direction) const {
-  const int next = PlayerInfo::difficulty() + direction * DIFFICULTY_STRIDE;
+  const int next = PlayerInfo::difficulty() + direction * Difficulty::STEP;
   if (next >= 0 && next < difficultNum) SelectDifficulty(next);
 }
 

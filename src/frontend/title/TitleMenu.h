@@ -49,6 +49,7 @@ class TitleMenu : public SelectMenuSystemMessageTarget {
 
  protected:
   void OnActivate() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
   void OnAfterFrame() override;
   void OnDeactivate() override;

@@ -1,6 +1,7 @@
 #include "frontend/title/TitleMenuSettings.h"
 
 #include "core/data/Scriptableobject_Difficulty.h"
+#include "frontend/menus/Confine.h"
 #include "frontend/title/SelectMenuSystem.h"
 #include "runtime/ui/Slider.h"
 #include "runtime/ui/Text.h"
@@ -28,9 +29,9 @@ void TitleMenuSettingBase::SetIndex(int value) {
   ColourChoice(selectImage, value, colorSelect, colorNotSelect);
 }
 
-void TitleMenuSettingBase::MoveIndexL() { SetIndex(index() > 0 ? index() - 1 : lastIndex()); }
+void TitleMenuSettingBase::MoveIndexL() { SetIndex(Confine(index() - 1, 0, lastIndex(), true)); }
 
-void TitleMenuSettingBase::MoveIndexR() { SetIndex(index() < lastIndex() ? index() + 1 : 0); }
+void TitleMenuSettingBase::MoveIndexR() { SetIndex(Confine(index() + 1, 0, lastIndex(), true)); }
 
 void TitleMenuDifficultySetting::Describe(rt::Type<TitleMenuDifficultySetting>& type) {
   type.Extends<TitleMenuSettingBase>();

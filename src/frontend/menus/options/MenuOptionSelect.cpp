@@ -2,6 +2,7 @@
 
 #include "core/input/InputUpdater.h"
 #include "core/sound/SoundManager.h"
+#include "frontend/menus/Confine.h"
 #include "frontend/menus/options/OptionMenu.h"
 #include "runtime/ui/Text.h"
 
@@ -13,12 +14,6 @@ constexpr int FAST_REPEAT_FROM = 180;
 
 bool IsHeld(InputUpdater::AxisButton direction) {
   return InputUpdater::GetStateAxis(direction, 1) || InputUpdater::GetStateAxis(direction, 2);
-}
-
-int Confine(int value, int low, int high, bool isLoop) {
-  if (value > high) return isLoop ? low : high;
-  if (value < low) return isLoop ? high : low;
-  return value;
 }
 
 }  // namespace

@@ -371,13 +371,14 @@ void OptionMenu::SaveConfigDataWithoutGameSetting() const {
   options.TurnReverse = bufferTurnReverse;
   options.Sensitivity = bufferSensitivity;
   OptionSetting::Save();
+
+  PlayerInfo::inputType(bufferControllerType);
+  if (JoystickSelection::Instance) JoystickSelection::Instance->UpdateDisplay();
 }
 
 void OptionMenu::Finish(Way way) {
   if (Localize::Instance()) Localize::Instance()->Load();
   SoundManager::UpdateVolume();
-  PlayerInfo::inputType(bufferControllerType);
-  if (JoystickSelection::Instance) JoystickSelection::Instance->UpdateDisplay();
   object().active(false);
   if (way == Way::Resume) return;
 

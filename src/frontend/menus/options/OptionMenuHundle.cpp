@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr std::string_view WAIT_ROUTINE = "IEWaitSceneChange";
-
-bool IsScreenBusy() { return ScreenManager::isFade() || ScreenManager::isSceneChange(); }
-
 /// Before that, the menu's way to the title would lead past the consent screen and the preload.
 bool HasStartedUp() { return ScreenManager::Instance && ScreenManager::Instance->isLoadingResource; }
 
@@ -22,13 +18,7 @@ void OptionMenuHundle::OnFrame() {
   if (InputApp::isAllSelect(rt::PadButton::Start) && HasStartedUp() && !IsScreenBusy()) OptionMenu::Open();
 }
 
-void OptionMenuHundle::OnAppPause(bool isPaused) {
-  StopRoutine(WAIT_ROUTINE);
-  if (isPaused && HasStartedUp()) Start(WAIT_ROUTINE, IEWaitSceneChange());
-}
-
-rt::Routine OptionMenuHundle::IEWaitSceneChange() {
-  while (IsScreenBusy()) co_await rt::EndOfFrame();
-  // One menu is enough: a stage has the pause menu, and whatever holds the clock already waits.
-  if (!PauseMenuHandler::WouldOpen() && !GameClock::isHeld()) OptionMenu::Open();
+void OptionMenuHundle::OpenMenu() {
+  // One menu is enough, and a stage has the pause menu.
+  if (HasStartedUp() && !PauseMenuHandler::WouldOpen()) OptionMenu::Open();
 }

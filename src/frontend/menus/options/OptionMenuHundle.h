@@ -1,13 +1,10 @@
 #pragma once
 
-#include "runtime/scene/Component.h"
+#include "frontend/menus/BackgroundMenuOpener.h"
 
 /// Opens the option menu for a pad's Start button, and when the application goes to the background.
-class OptionMenuHundle : public rt::Component {
+class OptionMenuHundle : public BackgroundMenuOpener {
  protected:
   void OnFrame() override;
-  void OnAppPause(bool isPaused) override;
-
- private:
-  rt::Routine IEWaitSceneChange();
+  void OpenMenu() override;
 };
