@@ -133,6 +133,12 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
   }
 
  private:
+  /// A point of the trail that `Child` units follow.
+  struct PointCash {
+    rt::Vec3 pos;
+    float time = 0;
+  };
+
   void SetupInit();
   /// Nothing can touch it until its next comeback.
   void LeavePlay();
@@ -148,6 +154,7 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
   void OnUpdateInput();
   void UpdateTurnMarker();
   void OnUpdateMove();
+  void UpdateAxis(InputType type);
   rt::Vec2 MoveStep(InputType type) const;
   void Turn(bool isReversed);
   void Face();
@@ -180,13 +187,17 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
   rt::Ref<Comanche_Laser> laser;
   rt::Ref<ObjectShot_Roter> roter;
 
-  rt::Vec3 prePos;  ///< In the world, after the last border check.
+  rt::Vec3 prePos;       ///< In the world, after the last border check.
+  rt::Vec3 onAxis;       ///< The movement input of this frame.
+  rt::Vec3 onDirection;  ///< The facing input of this frame.
   rt::Quat BasisGyro;
   rt::Vec3 knockbackAxis;
   float knockbackTimer = 0;
   std::vector<rt::RayHit> wallHits;  ///< Kept so that the wall check allocates nothing.
 
-  float inShotTime = 0;  ///< Fire is automatic: the trigger has been held since the set-up.
+  // Fire is automatic: the trigger has been held since the set-up, and is never released.
+  float inShotTime = 0;
+  float notShotTime = 0;
   // Seconds for which the turn-marker key has been held and released.
   float inTurnTime = 0;
   float notTurnTime = 0;
@@ -197,7 +208,7 @@ class ObjectPlayer : public ObjectCharacter, public IObjectPlayer {
   ShotInfo shotInfoSub = ShotInfo::initalize();
   ShotInfo shotInfoOption = ShotInfo::initalize();
   std::vector<rt::Ref<ObjectOption>> listOption;
-  std::vector<rt::Vec3> pointCash;  ///< The trail that `Child` units follow, oldest point first.
+  std::vector<PointCash> pointCash;  ///< Oldest first.
   bool isPointCash = false;
   bool isAutoChargeOption = false;
   float optionCoolTime = 0;

@@ -174,8 +174,8 @@ void ObjectPlayer::OnUpdatePointCash() {
   std::erase(listOption, nullptr);
   for (const rt::Ref<ObjectOption> unit : listOption) unit->angle(angle());
   if (!isPointCash || listOption.empty()) return pointCash.clear();
-  if (!pointCash.empty() && glm::distance(pointCash.back(), pos()) < TRAIL_STEP) return;
-  pointCash.push_back(pos());
+  if (!pointCash.empty() && glm::distance(pointCash.back().pos, pos()) < TRAIL_STEP) return;
+  pointCash.push_back({pos()});
 
   std::optional<std::size_t> oldestNeeded;
   for (std::size_t i = 0; i < listOption.size(); ++i)
@@ -188,9 +188,9 @@ void ObjectPlayer::OnUpdatePointCash() {
 /// Answers the older point of the segment that the unit is put on; none while the trail is too short for it.
 std::optional<std::size_t> ObjectPlayer::PlaceOnTrail(ObjectOption& unit, float distance) const {
   for (std::size_t newer = pointCash.size() - 1; newer > 0; --newer) {
-    const float length = glm::distance(pointCash[newer], pointCash[newer - 1]);
+    const float length = glm::distance(pointCash[newer].pos, pointCash[newer - 1].pos);
     if (length >= distance) {
-      unit.SetPos(rt::Lerp(pointCash[newer], pointCash[newer - 1], distance / length));
+      unit.SetPos(rt::Lerp(pointCash[newer].pos, pointCash[newer - 1].pos, distance / length));
       return newer - 1;
     }
     distance -= length;

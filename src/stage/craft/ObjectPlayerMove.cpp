@@ -30,6 +30,9 @@ constexpr float WALL_HEAD_ON = 67.5F;
 /// In a corner, one wall slides the craft into the other and back.
 constexpr int MAX_WALL_SLIDES = 8;
 
+/// Whether the move stick sets a speed under this control type.
+bool GivesSpeed(InputType type) { return type == InputType::TypeB || type == InputType::TypeZ; }
+
 /// The device's tilt as a stick, in degrees.
 rt::Vec2 GyroTilt() {
   rt::Input::EnableGyro();
@@ -61,6 +64,7 @@ float ObjectPlayer::GetPCMoveV() const { return isItemGet ? InputApp::GetPCMoveV
 
 void ObjectPlayer::OnUpdateInput() {
   inShotTime += rt::Time::delta();
+  notShotTime = 0;
   if (turnMarker) UpdateTurnMarker();
 }
 
@@ -89,6 +93,7 @@ void ObjectPlayer::UpdateTurnMarker() {
 
 void ObjectPlayer::OnUpdateMove() {
   if (rt::Time::scale() == 0) return;
+  onAxis = rt::ZERO;
   if (knockbackTimer > 0) {
     pos(pos() + knockbackAxis * knockbackSpeed * rt::Progress(0, knockbackTime, knockbackTimer));
     knockbackTimer -= rt::Time::delta();
@@ -98,6 +103,7 @@ void ObjectPlayer::OnUpdateMove() {
 }
 
 void ObjectPlayer::Steer(InputType type) {
+  UpdateAxis(type);
   pos(pos() + rt::Vec3(MoveStep(type), 0));
   const rt::Ref<OptionSetting> options = OptionSetting::Instance();
   switch (type) {
@@ -109,22 +115,23 @@ void ObjectPlayer::Steer(InputType type) {
   }
 }
 
-rt::Vec2 ObjectPlayer::MoveStep(InputType type) const {
-  using rt::VirtualInput;
-  if (type == InputType::TypeB || type == InputType::TypeZ) {
-    const rt::Vec2 deflection{VirtualInput::Axis("Horizontal", player, 1),
-                              VirtualInput::Axis("Vertical", player, 1)};
-    return deflection * speed() * rt::Time::delta();
-  }
+void ObjectPlayer::UpdateAxis(InputType type) {
+  const auto read = [&](std::string_view axis) {
+    // A speed takes a pad's stick at its full deflection, and a distance takes it at its binding's scale.
+    return GivesSpeed(type) ? rt::VirtualInput::Axis(axis, player, 1) : rt::VirtualInput::Axis(axis, player);
+  };
+  onAxis = {read("Horizontal"), read("Vertical"), 0};
+}
 
+rt::Vec2 ObjectPlayer::MoveStep(InputType type) const {
+  if (GivesSpeed(type)) return onAxis * speed() * rt::Time::delta();
   // The other types give the distance of this frame, as a share of the play area's width.
   if (!CameraRect::Instance) return {};
   const rt::Ref<OptionSetting> options = OptionSetting::Instance();
   const float sensitivity = options ? options->Sensitivity : OptionSetting::DefaultSensitivity;
   const float reach =
       CameraRect::Instance->GetDrawRange(pos()).x * rt::Clamp(sensitivity, -MAX_SENSITIVITY, MAX_SENSITIVITY);
-  if (type == InputType::TypeD) return GyroTilt() / GYRO_FULL_TILT * reach;
-  return rt::Vec2(VirtualInput::Axis("Horizontal", player), VirtualInput::Axis("Vertical", player)) * reach;
+  return (type == InputType::TypeD ? GyroTilt() / GYRO_FULL_TILT : rt::Vec2(onAxis)) * reach;
 }
 
 void ObjectPlayer::Turn(bool isReversed) {
@@ -133,9 +140,9 @@ void ObjectPlayer::Turn(bool isReversed) {
 }
 
 void ObjectPlayer::Face() {
-  const rt::Vec3 direction{rt::VirtualInput::Axis("DirectionHorizontal", player),
-                           rt::VirtualInput::Axis("DirectionVertical", player), 0};
-  if (direction != rt::ZERO) SetAngle(direction);
+  onDirection = {rt::VirtualInput::Axis("DirectionHorizontal", player),
+                 rt::VirtualInput::Axis("DirectionVertical", player), 0};
+  if (onDirection != rt::ZERO) SetAngle(onDirection);
 }
 
 // What is in the way

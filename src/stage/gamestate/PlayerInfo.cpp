@@ -1,5 +1,6 @@
 #include "stage/gamestate/PlayerInfo.h"
 
+#include <array>
 #include <limits>
 
 #include "core/framework/Common.h"
@@ -47,10 +48,14 @@ void PlayerInfo::OnCreate() {
 
 void PlayerInfo::Initialize() {
   if (!Instance) return;
-  Instance->players = {Player{.playChara = selectIDs::hokum}, Player{}};
+  playChara_p1(selectIDs::hokum);
+  playChara_p2(selectIDs::NONE);
   InitOptionSetting();
-  p1_score(0);
-  p2_score(0);
+  for (const bool isPlayer2 : {false, true}) {
+    Instance->Of(isPlayer2).clearStageList.clear();
+    stage_score(isPlayer2, shooting::SCORE::initialize());
+    score(isPlayer2, 0);
+  }
   stageUnderWay = p1_shot_level = p2_shot_level = 0;
   fullpower = false;
   stageAround = 1;
@@ -61,10 +66,8 @@ void PlayerInfo::Initialize() {
 void PlayerInfo::InitOptionSetting() {
   if (!Instance) return;
   credit(Option(&OptionSetting::continueNum, OptionSetting::DefaultContinueNum));
-  for (Player& player : Instance->players) {
-    player.bomb = 0;
-    player.stamina = startingStamina();
-  }
+  Instance->_p1_bomb = Instance->_p2_bomb = 0;
+  Instance->_p1_stamina = Instance->_p2_stamina = startingStamina();
 }
 
 int PlayerInfo::startingStamina() {
@@ -137,46 +140,42 @@ bool PlayerInfo::isMultiPlay() { return ObjectPlayer::Of(false) && ObjectPlayer:
 
 // Either player
 
-PlayerInfo::Player* PlayerInfo::PlayerAt(bool isPlayer2) {
-  return Instance ? &Instance->players[isPlayer2 ? 1 : 0] : nullptr;
+PlayerInfo::Player PlayerInfo::Of(bool isPlayer2) {
+  if (isPlayer2)
+    return {_playChara_p2, _p2_bomb, _p2_score, _p2_stamina, _p2_stage_score, _p2_clear_stage_list};
+  return {_playChara_p1, _p1_bomb, _p1_score, _p1_stamina, _p1_stage_score, _p1_clear_stage_list};
 }
 
-template <class T>
-T PlayerInfo::Fetch(bool isPlayer2, T Player::*field) {
-  const Player* player = PlayerAt(isPlayer2);
-  return player ? player->*field : T{};
+int PlayerInfo::bomb(bool isPlayer2) { return Instance ? Instance->Of(isPlayer2).bomb : 0; }
+int PlayerInfo::stamina(bool isPlayer2) { return Instance ? Instance->Of(isPlayer2).stamina : 0; }
+int PlayerInfo::score(bool isPlayer2) { return Instance ? Instance->Of(isPlayer2).score : 0; }
+
+PlayerInfo::selectIDs PlayerInfo::playChara(bool isPlayer2) {
+  return Instance ? Instance->Of(isPlayer2).playChara : selectIDs::NONE;
 }
 
-template <class T>
-void PlayerInfo::Store(bool isPlayer2, T Player::*field, T value) {
-  if (Player* player = PlayerAt(isPlayer2)) player->*field = std::move(value);
+void PlayerInfo::playChara(bool isPlayer2, selectIDs value) {
+  if (Instance) Instance->Of(isPlayer2).playChara = value;
 }
-
-PlayerInfo::selectIDs PlayerInfo::playChara(bool isPlayer2) { return Fetch(isPlayer2, &Player::playChara); }
-int PlayerInfo::bomb(bool isPlayer2) { return Fetch(isPlayer2, &Player::bomb); }
-int PlayerInfo::stamina(bool isPlayer2) { return Fetch(isPlayer2, &Player::stamina); }
-int PlayerInfo::score(bool isPlayer2) { return Fetch(isPlayer2, &Player::score); }
-shooting::SCORE PlayerInfo::stage_score(bool isPlayer2) { return Fetch(isPlayer2, &Player::stageScore); }
-
-void PlayerInfo::playChara(bool isPlayer2, selectIDs value) { Store(isPlayer2, &Player::playChara, value); }
 
 void PlayerInfo::bomb(bool isPlayer2, int value) {
-  Store(isPlayer2, &Player::bomb, value);
+  if (Instance) Instance->Of(isPlayer2).bomb = value;
   PlayerUI::Bomb(isPlayer2, value);
 }
 
 void PlayerInfo::stamina(bool isPlayer2, int value) {
-  Store(isPlayer2, &Player::stamina, value);
+  if (Instance) Instance->Of(isPlayer2).stamina = value;
   PlayerUI::Stamina(isPlayer2, value);
 }
 
 void PlayerInfo::SetScore(bool isPlayer2, std::int64_t value, bool isShotDown) {
-  if (Player* player = PlayerAt(isPlayer2)) {
-    if (const std::int64_t gain = value - player->score; gain > 0) {
-      player->stageScore.score = Saturated(player->stageScore.score + gain);
-      if (isShotDown) ++player->stageScore.shotDown;
+  if (Instance) {
+    const Player player = Instance->Of(isPlayer2);
+    if (const std::int64_t gain = value - player.score; gain > 0) {
+      player.stageScore.score = Saturated(player.stageScore.score + gain);
+      if (isShotDown) ++player.stageScore.shotDown;
     }
-    player->score = Saturated(value);
+    player.score = Saturated(value);
   }
   PlayerUI::Score(isPlayer2, Saturated(value));
 }
@@ -192,22 +191,26 @@ void PlayerInfo::AddScoreNotShotdown(bool isPlayer2, int amount) {
   SetScore(isPlayer2, std::int64_t{score(isPlayer2)} + amount, false);
 }
 
+shooting::SCORE PlayerInfo::stage_score(bool isPlayer2) {
+  return Instance ? Instance->Of(isPlayer2).stageScore : shooting::SCORE::initialize();
+}
+
 void PlayerInfo::stage_score(bool isPlayer2, shooting::SCORE value) {
-  Store(isPlayer2, &Player::stageScore, std::move(value));
+  if (Instance) Instance->Of(isPlayer2).stageScore = std::move(value);
 }
 
 void PlayerInfo::Count(bool isPlayer2, int shooting::SCORE::*counter) {
-  if (Player* player = PlayerAt(isPlayer2)) ++(player->stageScore.*counter);
+  if (Instance) ++(Instance->Of(isPlayer2).stageScore.*counter);
 }
 
 std::optional<PlayerInfo::Records> PlayerInfo::clear_stage_list(bool isPlayer2) {
   if (playChara(isPlayer2) == selectIDs::NONE) return std::nullopt;
-  return Fetch(isPlayer2, &Player::clearStageList);
+  return Instance->Of(isPlayer2).clearStageList;
 }
 
 void PlayerInfo::AddStageScore() {
   if (!Instance) return;
-  for (Player& player : Instance->players) {
+  for (const Player& player : {Instance->Of(false), Instance->Of(true)}) {
     if (player.playChara != selectIDs::NONE)
       player.clearStageList.push_back(std::exchange(player.stageScore, shooting::SCORE::initialize()));
   }

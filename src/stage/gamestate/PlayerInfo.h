@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,23 +132,19 @@ class PlayerInfo : public Orlenta::Singleton<PlayerInfo> {
   void OnCreate() override;
 
  private:
+  /// One player's fields.
   struct Player {
-    selectIDs playChara = selectIDs::NONE;
-    int bomb = 0;
-    int score = 0;
-    int stamina = 100;
-    shooting::SCORE stageScore;
-    Records clearStageList;
+    selectIDs& playChara;
+    int& bomb;
+    int& score;
+    int& stamina;
+    shooting::SCORE& stageScore;
+    Records& clearStageList;
   };
 
-  /// Null without an instance.
-  static Player* PlayerAt(bool isPlayer2);
+  Player Of(bool isPlayer2);
   static std::optional<std::string> StageNameAt(int index);
   static void SetScore(bool isPlayer2, std::int64_t value, bool isShotDown);
-  template <class T>
-  static T Fetch(bool isPlayer2, T Player::*field);
-  template <class T>
-  static void Store(bool isPlayer2, T Player::*field, T value);
   template <class T>
   static void Store(T PlayerInfo::*field, T value);
 
@@ -163,7 +158,18 @@ class PlayerInfo : public Orlenta::Singleton<PlayerInfo> {
   int _credit = 99;
   int _difficulty = 2;
   int _entrydifficulty = 2;
-  std::array<Player, 2> players{Player{.bomb = 2}, Player{}};
+  selectIDs _playChara_p1 = selectIDs::NONE;
+  selectIDs _playChara_p2 = selectIDs::NONE;
+  int _p1_bomb = 2;
+  int _p2_bomb = 0;
+  int _p1_score = 0;
+  int _p2_score = 0;
+  int _p1_stamina = 100;
+  int _p2_stamina = 100;
+  shooting::SCORE _p1_stage_score;
+  shooting::SCORE _p2_stage_score;
+  Records _p1_clear_stage_list;
+  Records _p2_clear_stage_list;
   StageNames RandomStageNameList{"SUBMERGENCE_CITY", "MARINE_BASE", "SEA_OF_CLOUD", "ALPINE_ARMORED_TRAIN"};
   StageNames StageNameList{"ASIAN_SLUM", "ORBITAL_ELEVATOR", "AERIAL_CAPITAL"};
   StageNames playStageNameList;

@@ -17,15 +17,9 @@ class StageEntryFixedPlayer : public rt::Component {
   bool isPlay() const { return _isPlay; }
 
  private:
-  struct Pin {
-    rt::Ref<ObjectPlayer> craft;
-    rt::Ref<rt::Transform> originParent;
-
-    void Hold(rt::Ref<ObjectPlayer> held, rt::Transform& carrier);
-    void Release();
-  };
-
-  Pin player;
-  Pin player2;
+  rt::Ref<ObjectPlayer> player;  ///< While it is pinned.
+  rt::Ref<ObjectPlayer> player2;
+  rt::Ref<rt::Transform> originParent;
+  rt::Ref<rt::Transform> originParent2;
   bool _isPlay = false;
 };
