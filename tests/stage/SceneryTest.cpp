@@ -1,10 +1,14 @@
+#include "runtime/particles/ParticleSystem.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/render/Material.h"
 #include "runtime/render/Mesh.h"
 #include "runtime/render/MeshRenderer.h"
+#include "runtime/render/Shader.h"
 #include "runtime/ui/Image.h"
 #include "stage/effects/ColorMove.h"
 #include "stage/effects/ScreenFilter.h"
+#include "stage/effects/TrackingEffect.h"
+#include "stage/shots/BaseParameter.h"
 #include "stage/timeline/BezierCurve.h"
 #include "stage/timeline/BezierPoint.h"
 #include "stage/timeline/Shake.h"
@@ -94,6 +98,83 @@ TEST_F(SceneryTest, AShakenObjectComesToRestWhereItWas) {
   EXPECT_EQ(PlaceOf("Hull"), rt::Vec3(1, 2, 3));
 }
 
+TEST_F(SceneryTest, EachMoverPosesItsObjectByItsFields) {
+  Build(R"(
+    Drifting: {rotation: [0, 90, 0], EffectMove: {speed: 4}}
+    Copied: {AnimationTransform: {position: [1, 2, 3], enablePosition: true, rotation: [0, 90, 0]}}
+    Hinged: {AnimatorRoll: {offset: 0.5, index: 7, angles: [{}, {minAngle: [0, 60, 0], maxAngle: [0, 120, 0]}]}}
+    Late: {DelayRoll: {rollSpeed: -180}})");
+  StepSeconds(1);
+  for (const auto& [name, place, forward] : {std::tuple{"Drifting", rt::Vec3(4, 0, 0), rt::RIGHT},
+                                             {"Copied", {1, 2, 3}, rt::FORWARD},
+                                             {"Hinged", rt::ZERO, rt::RIGHT},
+                                             {"Late", rt::ZERO, -rt::RIGHT}}) {
+    EXPECT_THAT(PlaceOf(name), IsNear(place, 0.1)) << name;
+    EXPECT_THAT(Find(name).transform().forward(), IsNear(forward, 0.1)) << name;
+  }
+}
+
+TEST_F(SceneryTest, AModelLeansIntoItsMovementAndComesLevel) {
+  Build(
+      "Hull: {children: {Model: {MoveLeanTransform: {leanAngleMax: [10, 20, 0], leanSpeed: [90, 90, 0]}}}}");
+  for (int frame = 0; frame < 30; ++frame) {
+    Find("Hull").transform().Move(rt::RIGHT * 2.0F);
+    Step();
+  }
+  EXPECT_THAT(Find("Model").transform().localAngles(), IsNear({0, 340, 0}, 0.1));
+  Step(30);
+  EXPECT_THAT(Find("Model").transform().forward(), IsNear(rt::FORWARD));
+}
+
+TEST_F(SceneryTest, ParticlesGoToTheSpaceAndThePlaceThatTheirHelpersName) {
+  Build(R"(
+    Field: {PlayField: {}}
+    Sea:
+      children:
+        Ship:
+          position: [10, 0, 0]
+          rotation: [0, 90, 0]
+          children:
+            Smoke: {ParticleSystem: {}, ParticleSmokeSetting: {}}
+            Spray: {active: false, ParticleSystem: {}, ParticleSumilationParentUp: {}}
+    Flash:
+      ParticleSystem: {playOnActivate: false}
+      TrackingEffect: {effect: ., transTrack: Sea/Ship, distPos: [0, 0, 5]})");
+  Find("Spray").active(true);
+  Step();
+  EXPECT_EQ(Find<rt::ParticleSystem>("Smoke").customSpace.get(), &Find("Sea").transform());
+  EXPECT_EQ(Find<rt::ParticleSystem>("Spray").customSpace.get(), &Find("Field").transform());
+  Find<TrackingEffect>().Emit();
+  EXPECT_THAT(PlaceOf("Flash"), IsNear(15, 0, 0));
+  EXPECT_EQ(Find<rt::ParticleSystem>("Flash").particleCount(), 1);
+}
+
+TEST_F(SceneryTest, ATextureScrollsAlongItsAxesOnlyAndKeepsItsShader) {
+  Build(R"(
+    Sea:
+      MeshRenderer: {material: Material/Solid}
+      ShaderAttachUpdater: {}
+      children: {Ship: {MeshRenderer: {material: {shader: Action Character}}}}
+      ShaderMoveManager: {mats: [Material/Solid], _offset: [-3, 0], speed: 0.5})");
+  rt::Material& material = *Find<rt::MeshRenderer>("Sea").material();
+  material.offset.y = 0.7F;
+  StepSeconds(2.5);
+  EXPECT_THAT(rt::Vec3(material.offset, 0), IsNear({-0.25, 0.7, 0}, 0.03));
+  EXPECT_EQ(Find<rt::MeshRenderer>("Ship").material()->shader->name(), "Action Character");
+}
+
+TEST_F(SceneryTest, AClipEndsItsEffectUnlessThatIsSwitchedOff) {
+  Build(R"(
+    Pools: {ObjectPoolManager: {}}
+    Brief: {DestroyEffect: {}, Animator: &ends {controller: {states: {play: {length: 1, events: {0.5: Call}}}}}}
+    Lasting: {DestroyEffect: {isDestroy: false}, Animator: *ends})");
+  const rt::Ref<rt::Object> brief = Find("Brief");
+  const rt::Ref<rt::Object> lasting = Find("Lasting");
+  StepSeconds(1);
+  EXPECT_FALSE(brief);
+  EXPECT_TRUE(lasting);
+}
+
 TEST_F(SceneryTest, AColourMoveEndsAsItsTypeSays) {
   Build("Lamp: {Image: {}, ColorMove: {sprite: ., fromColor: '#000000'}}");
   auto& move = Find<ColorMove>();
@@ -174,6 +255,15 @@ TEST_F(SceneryTest, TheFirstScreenFilterStays) {
   Step();
   EXPECT_EQ(rt::Scenes::FindAll<ScreenFilter>().size(), 1U);
   EXPECT_TRUE(Find("Lines").active());
+}
+
+TEST_F(SceneryTest, ARoleTagHoldsOneRoleAtATime) {
+  auto& tag = rt::Object::Create("Tagged").Add<BaseParameter>();
+  tag.ThisEnemyBullet({});
+  tag.ThisPlayer(3);
+  EXPECT_TRUE(tag.isPlayer);
+  EXPECT_EQ(tag.hp, 3);
+  EXPECT_FALSE(tag.isEnemyBullet || tag.bulletParameter);
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include "core/screens/ScreenManager.h"
 #include "enemies/bosses/BossParameterBase.h"
 #include "enemies/enemies/EnemyParameter.h"
+#include "runtime/animation/Animator.h"
 #include "runtime/render/Environment.h"
 #include "runtime/render/Light.h"
 #include "stage/StageTest.h"
 #include "stage/gamestate/Achievements.h"
+#include "stage/timeline/AnimatorFunction.h"
 #include "stage/timeline/CameraRect.h"
 #include "stage/timeline/PlayField.h"
+#include "stage/timeline/StageEntryFixedPlayer.h"
 
 namespace {
 
@@ -141,6 +144,37 @@ TEST_F(TimelineTest, TheScheduleSpawnsByTheClockRestsWhileSealedAndStopsAtAWarni
   stage().OnCallBossEffect1();
   Step();
   EXPECT_EQ(stage().EnemyParent->childCount(), 0);
+}
+
+TEST_F(TimelineTest, TheClockGoesOnFromWhereTheTimelineWasHalted) {
+  Schedule("\n  - {<<: *drone, spawnTime: 9}");
+  Launch();
+  auto& events = *stage().object().Get<AnimatorFunction>();
+  ASSERT_TRUE(StepUntil([] { return stage().mainAnimator->currentState().normalizedTime > 7.0F / 24; }));
+  events.CallSpeed(0);
+  Step(5);
+  events.CallSpeed(1);
+  StepSeconds(1.5);
+  EXPECT_EQ(CountOf<EnemyParameter>(), 0);
+  StepSeconds(1);
+  EXPECT_EQ(CountOf<EnemyParameter>(), 1);
+}
+
+TEST_F(TimelineTest, PinnedCraftRideTheirCarrierUntilTheyAreLetGo) {
+  LaunchUnarmed(Craft::hokum, Craft::hokum);
+  rt::Object& deck = Place("StageEntryFixedPlayer: {fixedMoveObject: .}", {10, 5});
+  auto& entry = *deck.Get<StageEntryFixedPlayer>();
+  entry.FixedPlayerOn();
+  entry.FixedPlayerOn();  // Must not take the deck for their home.
+  deck.transform().localPosition({30, 15, 0});
+  Step();
+  EXPECT_FALSE(craft().isPlay());
+  entry.FixedPlayerOff();
+  for (const bool isPlayer2 : {false, true}) {
+    EXPECT_TRUE(craft(isPlayer2).isPlay());
+    EXPECT_EQ(craft(isPlayer2).transform().parent(), stage().parentPlayer);
+    EXPECT_THAT(craft(isPlayer2).pos(), IsNear(30, 15, 0));
+  }
 }
 
 TEST_F(TimelineTest, AStageKeepsItsOwnScheduleWhenTheStagesAreDrawnAnew) {

@@ -26,11 +26,15 @@ void EffectObjAnimation::Play() {
 void EffectObjAnimation::OnFrame() {
   if (!isPlaying || rt::Time::now() - waitTime <= setWaitTime) return;
   waitTime = rt::Time::now();
-  Show(activeCnt, false);
-  Show(++activeCnt, true);
-  if (activeCnt < EffectList.size()) return;
-  isPlaying = false;
-  endAction.Invoke(*this);
+  const std::size_t previous = activeCnt++;
+  if (activeCnt < EffectList.size()) {
+    Show(previous, false);
+    Show(activeCnt, true);
+  } else {
+    endAction.Invoke(*this);
+    isPlaying = false;
+    Show(previous, false);
+  }
 }
 
 void EffectObjAnimation::Show(std::size_t page, bool isShown) const {

@@ -176,7 +176,8 @@ void StageManager::TimeSeek::Update() {
 float StageManager::animationSeek() {
   if (isEffect || !isInit) return _seek;
   if (timeSeek_C.isPlay) return timeSeek_C.timer;
-  if (!mainAnimator) return _seek;
+  // A timeline at a standstill has no position in seconds. Taking it for 0 would count its progress twice.
+  if (!mainAnimator || mainAnimator->speed == 0 || _direction == 0) return _seek;
 
   const rt::StateStatus state = mainAnimator->currentState();
   const float maxAnimStateLengrh = state.length * _direction;
