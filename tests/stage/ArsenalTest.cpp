@@ -8,6 +8,8 @@
 #include "stage/gamestate/PlayerInfo.h"
 #include "stage/objects/ObjectItem.h"
 #include "stage/shots/BeamAim.h"
+#include "stage/shots/ObjectShot_LockAtLaser.h"
+#include "stage/shots/ObjectShot_OptionMine.h"
 #include "stage/timeline/PlayField.h"
 #include "support/SceneTest.h"
 
@@ -152,6 +154,31 @@ TEST_F(ArsenalTest, ABeamFromThePoolIsHarmlessWhileItWarns) {
     StepSeconds(0.9);
     EXPECT_FALSE(craft.isInvincible());
     EXPECT_TRUE(StepUntil([&] { return craft.isInvincible(); }, 30));
+  }
+}
+
+TEST_F(ArsenalTest, ATrackingBeamForgetsTheTurnOfItsLastLife) {
+  OpenRange();
+  Launch(Craft::comanche, "comanche").Invincible(ObjectCharacter::FOREVER, false);
+  FireFrom(CRAFT_PLACE + rt::Vec3(40, 30, 0), EnemyShots()[100]);
+  const rt::Transform& ray = Find("Shots").GetInChildren<ObjectShot_LockAtLaser>()->transform();
+  const rt::Vec3 aim = ray.forward();
+  rt::Object& beam = ray.parent()->object();
+  ASSERT_TRUE(StepUntil([&] { return !beam.active(); }));
+  ASSERT_THAT(ray.forward(), testing::Not(IsNear(aim)));
+  beam.active(true);
+  Step();
+  EXPECT_THAT(ray.forward(), IsNear(aim));
+}
+
+TEST_F(ArsenalTest, AMineThatIsShotDownHurtsOnlyACraftBesideIt) {
+  for (const auto& [distance, isHurt] : {std::pair{4.0F, true}, {8.0F, false}}) {
+    OpenRange();
+    ObjectPlayer& craft = Launch(Craft::hokum, "hokum");
+    FireFrom(CRAFT_PLACE + rt::Vec3(distance, 0, 0), EnemyShots()[75]);
+    Find("Shots").GetInChildren<ObjectShot_OptionMine>()->Damage(99, ShotParent::Player1);
+    StepSeconds(0.4);
+    EXPECT_EQ(craft.isInvincible(), isHurt) << distance;
   }
 }
 
