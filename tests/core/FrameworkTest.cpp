@@ -2,9 +2,13 @@
 #include "core/data/StageRecords.h"
 #include "core/framework/Common.h"
 #include "core/framework/EffectManager.h"
+#include "core/framework/MaterialAnimation.h"
 #include "core/framework/ObjectPool.h"
 #include "core/framework/ObjectPoolManager.h"
+#include "core/framework/Save.h"
 #include "runtime/physics/Collider.h"
+#include "runtime/render/Material.h"
+#include "runtime/render/Renderer.h"
 #include "stage/shots/ObjectShot_ExplosionMissile.h"
 #include "support/Allocations.h"
 #include "support/SceneTest.h"
@@ -114,6 +118,39 @@ TEST_F(PoolTest, APooledBlastPaysWhoeverCalledItLast) {
     EXPECT_THAT(blast.position(), IsNear(0, 5, -1));
     ObjectPoolManager::DeActive(blast.object());
   }
+}
+
+using FrameworkTest = SceneTest;
+
+TEST_F(FrameworkTest, AMaterialFlipsInTurnButOnlyWhileItIsSeen) {
+  Build(R"(
+    Eye: {active: false, position: [0, 0, -50], Camera: {}}
+    Sign:
+      MeshRenderer: {mesh: Model/Craft/comanche/body}
+      MaterialAnimation: {waitTime: 1, animSprite: [Sprite/en/manual01, Sprite/en/manual02]})");
+  const auto& pictures = Find<MaterialAnimation>().animSprite;
+  const auto shown = [] { return Find<rt::Renderer>("Sign").material()->texture; };
+  StepSeconds(3);
+  EXPECT_FALSE(shown());
+
+  Find("Eye").active(true);
+  Step(5);
+  for (const std::size_t index : {0, 1, 0}) {
+    EXPECT_EQ(shown(), pictures[index]);
+    Step(62);
+  }
+}
+
+TEST_F(FrameworkTest, ASavedValueOutlastsTheProcessAndAnAbsentOneIsMarked) {
+  namespace Save = Orlenta::Save;
+  Save::SetInt("lives", 3);
+  Save::SetString("name", "RVK");
+  Restart();
+  EXPECT_EQ(Save::GetInt("lives"), 3);
+  EXPECT_TRUE(Save::DeleteKey("name"));
+  EXPECT_FALSE(Save::DeleteKey("name"));
+  EXPECT_EQ(Save::GetString("name"), "DEF_STRING");
+  EXPECT_EQ(Save::GetFloat("speed"), -123456);
 }
 
 TEST(RecordsTest, ABulletIdServesTheEmptyEntriesAfterIt) {

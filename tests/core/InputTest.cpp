@@ -4,6 +4,9 @@
 #include "core/save/SaveUser.h"
 #include "runtime/input/VirtualInput.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/Slider.h"
+#include "runtime/ui/Text.h"
+#include "stage/gamestate/PlayerInfo.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -109,6 +112,17 @@ TEST(LeverTest, SnapsToEightWaysOutsideTheDeadZone) {
   EXPECT_EQ(stick.ConvertLever(0.87F, 0.5F), rt::Vec2(1, 1));
   EXPECT_EQ(stick.ConvertLever(0.98F, -0.17F), rt::Vec2(1, 0));
   EXPECT_EQ(stick.ConvertLever(-0.1F, -1), rt::Vec2(0, -1));
+}
+
+TEST_F(TouchTest, TheGyroSliderSetsAndShowsTheSensitivity) {
+  Build(R"(
+    Gyro:
+      Slider: {onChange: GyroController.OnChangeValue}
+      Text: {}
+      GyroController: {slider: ., value: .})");
+  Find<rt::Slider>("Gyro").value(0.25F);
+  EXPECT_EQ(Find<rt::Text>("Gyro").text, "0.25");
+  EXPECT_EQ(PlayerInfo::gyroSensitivity(), 0.25F);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "runtime/host/BuildSettings.h"
 #include "runtime/host/Preferences.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Sprite.h"
 #include "runtime/ui/Text.h"
 #include "support/SceneTest.h"
 
@@ -220,6 +222,15 @@ TEST_F(SaveTest, OptionTextsGoByRow) {
   EXPECT_EQ(Localize::Instance()->GetText("enable"), "");
   EXPECT_EQ(Localize::Instance()->GetText("2"), "");
   EXPECT_THAT(TakeErrors(), ElementsAre("id [2] is not exist"));
+}
+
+TEST_F(SaveTest, PicturesFollowTheOptionLanguage) {
+  platform.device.localeName = "ja_JP";
+  Boot();
+  Build("Texts: {Localize: {}}\nPage: {Image: {}, LocalizeImage: {key: manual03}}");
+  EXPECT_EQ(Find<rt::Image>("Page").sprite->assetPath(), "Sprite/jp/manual03");
+  OptionSetting::Instance()->language = static_cast<int>(rt::SystemLanguage::Korean);
+  EXPECT_EQ(Localize::GetManualSpritePath(3), "Sprite/en/manual03");
 }
 
 TEST_F(SaveTest, DialogTextsFollowTheDevice) {

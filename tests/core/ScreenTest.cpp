@@ -2,6 +2,7 @@
 #include "core/bundles/ConfigFile.h"
 #include "core/bundles/DownloadRequest.h"
 #include "core/camera/CameraAspectFitter.h"
+#include "core/camera/CameraHelpers.h"
 #include "core/data/Scriptableobject_Screen.h"
 #include "core/devtools/Debugger.h"
 #include "core/input/InputUpdater.h"
@@ -25,9 +26,11 @@ namespace {
 
 using CustomAssetBundle::AB_Manager;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 auto& calls = rt::Static<std::vector<std::string>>();
+bool& areScreensFaulty = rt::Static<bool>(false);
 
 class RecordingScreen : public ScreenBase {
  public:
@@ -37,7 +40,10 @@ class RecordingScreen : public ScreenBase {
   void AndroidBack() override { Note("Back"); }
 
  private:
-  void Note(std::string_view call) const { calls.push_back(fmt::format("{} {}", call, screenID)); }
+  void Note(std::string_view call) const {
+    calls.push_back(fmt::format("{} {}", call, screenID));
+    if (areScreensFaulty) throw std::runtime_error("fault in " + calls.back());
+  }
 };
 RT_REGISTER(RecordingScreen);
 
@@ -55,6 +61,8 @@ TEST_F(StartUpTest, TheRealScenesHandOverToTheTitle) {
   EXPECT_EQ(SaveUser::IsStartup(), 0);
   EXPECT_FALSE(platform.device.display.rotations.portrait);
   EXPECT_EQ(platform.device.display.systemBarFlags, 1030);
+  ASSERT_TRUE(StepUntil([&] { return platform.audio.latest.loop; }));
+  EXPECT_THAT(platform.audio.latest.sound->name, testing::EndsWith("title"));
 }
 
 TEST_F(StartUpTest, InKoreaTheTitleWaitsForTheAgreement) {
@@ -158,6 +166,14 @@ TEST_F(ScreenTest, AChangeToAMissingScreenDoesNotBlockTheNext) {
   EXPECT_EQ(calls.back(), "Init 2");
 }
 
+TEST_F(ScreenTest, AChangeOutlastsFaultsInItsScreens) {
+  areScreensFaulty = true;
+  Change(4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Close 2"), HasSubstr("Load 11"), HasSubstr("Init 11")));
+  EXPECT_FALSE(Find("Splash").active());
+  EXPECT_TRUE(ScreenManager::GetActive(11));
+}
+
 TEST_F(ScreenTest, TheBackKeyGoesToTheTopScreenExceptDuringAFadeIn) {
   const auto pressBack = [&] {
     platform.input.Press(rt::Key::Escape);
@@ -197,6 +213,30 @@ TEST_F(ScreenTest, OnlyAForcedFadeInterruptsAFadeIn) {
   EXPECT_FALSE(ScreenManager::isFade());
 }
 
+TEST_F(ScreenTest, AFadeCoversAndUncoversButOneThatCouldNeverEndIsRefused) {
+  const rt::Image& cover = Find<rt::Image>("Cover");
+  ScreenManager::CallFadeIn(0);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("speed")));
+  EXPECT_FALSE(ScreenManager::isFade());
+  EXPECT_FALSE(cover.object().active());
+
+  ScreenManager::Fade(1);
+  Step(62);
+  EXPECT_NEAR(cover.color.a, 1, 0.05F);
+  Step(68);
+  EXPECT_FALSE(cover.object().active());
+}
+
+TEST_F(StartUpTest, ABundleIsReadOnceAndServesItsClips) {
+  Build("Bundles: {AB_Manager: {}}");
+  AB_Manager& manager = Find<AB_Manager>();
+  const auto early = manager.LocalLoadBundleData("se");
+  ASSERT_TRUE(StepUntil([] { return AB_Manager::isEndInit; }));
+  EXPECT_EQ(manager.LocalLoadBundleData("se"), early);
+  EXPECT_TRUE(manager.LoadClipData("se", "cursor"));
+  EXPECT_FALSE(manager.LoadClipData("voices", "cursor"));
+}
+
 TEST_F(StartUpTest, ABundleNameCannotLeadOutOfItsFolder) {
   using namespace CustomAssetBundle;
   Build("Bundles: {AB_Manager: {}}");
@@ -204,7 +244,7 @@ TEST_F(StartUpTest, ABundleNameCannotLeadOutOfItsFolder) {
   manager.configFile = std::make_shared<ConfigFile>(R"([{"Key_0":"config"},{"Key_0":"../x","Key_3":"7"}])");
   EXPECT_EQ(manager.configFile->Find("../x")->crc, 7U);
   manager.Start(manager.ServerLoadBundleData("../x"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no plain file name")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no plain file name")));
 
   EXPECT_FALSE(DownloadRequest("", "../x").ReceiveData("abc"));
   EXPECT_TRUE(DownloadRequest("", "x").ReceiveData("abc"));
@@ -217,6 +257,23 @@ TEST_F(StartUpTest, ThePictureIsFittedToATallScreen) {
       "View: {CameraAspectFitter: {}, children: {Eye: {active: false, Camera: {}}, Ui: {CanvasScaler: {}}}}");
   EXPECT_NEAR(Find<rt::Camera>().viewport.y, 0.125F, 1e-5F);
   EXPECT_NEAR(Find<rt::CanvasScaler>().referenceResolution.y, 960, 1e-2F);
+}
+
+TEST_F(StartUpTest, ThePictureIsTurnedOrMirroredAfreshInEachFrame) {
+  Build(R"(
+    Turned: {Camera: {}, CameraPortrait: {}}
+    Mirrored: {Camera: {}, ReverseRightAndLeft: {roatation: [-1, 1, 1]}, CRT: {material: {shader: CRT}, noiseX: 2}})");
+  const auto signsOf = [](std::string_view name) {
+    const rt::Mat4 projection = Find<rt::Camera>(name).projection();
+    return rt::Vec3(glm::sign(projection[0][0]), glm::sign(projection[1][1]), 0);
+  };
+  for (const bool isUpsideDown : {true, true, false}) {
+    CameraPortrait::isUpsideDown = isUpsideDown;
+    Step();
+    EXPECT_THAT(signsOf("Turned"), isUpsideDown ? IsNear(-1, -1, 0) : IsNear(1, 1, 0));
+    EXPECT_THAT(signsOf("Mirrored"), IsNear(-1, 1, 0));
+    EXPECT_FALSE(Find<rt::Camera>("Mirrored").invertCulling);
+  }
 }
 
 TEST_F(StartUpTest, TheDeveloperSceneKeepsTheLastTwentyLines) {

@@ -1,25 +1,26 @@
+#include "core/data/Scriptableobject_SOUNDLIST.h"
 #include "core/save/OptionSetting.h"
 #include "core/save/SaveUser.h"
+#include "core/sound/AnimationSound.h"
+#include "core/sound/SoundChecks.h"
 #include "core/sound/SoundManager.h"
 #include "runtime/assets/Content.h"
+#include "runtime/assets/Resources.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/audio/Sound.h"
 #include "support/SceneTest.h"
+#include "support/SoundFiles.h"
 
 namespace {
 
-/// A tenth of a second of 8-bit mono at 8000 Hz.
-std::string ShortWav() {
-  constexpr char HEADER[] =
-      "RIFF\x44\3\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0"
-      "data\x20\3\0\0";
-  return std::string(HEADER, sizeof HEADER - 1) + std::string(800, '\x80');
-}
+using testing::EndsWith;
+using testing::HasSubstr;
 
 class SoundManagerTest : public SceneTest {
  protected:
   SoundManagerTest() {
-    for (const char* clip : {"a", "b", "c"}) rt::Content::Add(fmt::format("Test/{}.wav", clip), ShortWav());
+    for (const char* clip : {"a", "b", "c"})
+      rt::Content::Add(fmt::format("Test/{}.wav", clip), LevelWav(0.5F, 0.1));
     Build(R"(
       Options: {OptionSetting: {}}
       Record: {SaveUser: {}}
@@ -31,7 +32,8 @@ class SoundManagerTest : public SceneTest {
               - {fileName: a, ResourceLoadPath: Test/a}
               - {fileName: b, ResourceLoadPath: Test/b}
               - {fileName: c, ResourceLoadPath: Test/c}
-          BGMsoundList: *list)");
+          BGMsoundList: *list
+          JinglesoundList: *list)");
     Step();
   }
 
@@ -61,7 +63,7 @@ TEST_F(SoundManagerTest, AChangeDuringAFadeEndsAtTheNormalLevel) {
       Step(frames);
       SoundManager::CallBGM(name, isFaded);
       Step(50);
-      ASSERT_THAT(latest.sound->name, testing::EndsWith(name)) << frames;
+      ASSERT_THAT(latest.sound->name, EndsWith(name)) << frames;
       ASSERT_FALSE(latest.stopped) << frames;
       ASSERT_FLOAT_EQ(latest.gain, 0.5F) << frames;
     }
@@ -79,6 +81,47 @@ TEST_F(SoundManagerTest, ABossSoundFollowsTheVolumeAndTheSwitch) {
   EXPECT_FALSE(latest.stopped);
   SoundManager::StopBossSE("ALL DELETE SE");
   EXPECT_TRUE(latest.stopped);
+}
+
+TEST_F(SoundManagerTest, AJingleIsNotTurnedDownWithTheEffects) {
+  SoundManager::CallJingle("b");
+  Step();
+  EXPECT_THAT(latest.sound->name, EndsWith("b"));
+  EXPECT_FLOAT_EQ(latest.gain, 1);
+}
+
+TEST_F(SoundManagerTest, ParticlesPlayTheirRowOnceForEachActivation) {
+  Build(R"(
+    Blast:
+      ParticleSystem: {duration: 5}
+      ParticleSystemSound: {sys: ., seList: [{playSE: a}, {playSE: b, waitTime: 0.5}]})");
+  for (const int playedBefore : {0, 2}) {
+    Step(10);
+    EXPECT_EQ(platform.audio.playCount, playedBefore + 1);
+    Step(30);
+    EXPECT_EQ(platform.audio.playCount, playedBefore + 2);
+    Find("Blast").active(false);
+    Find("Blast").active(true);
+  }
+}
+
+TEST_F(SoundManagerTest, TheContentCheckFindsWhatWouldBeSilent) {
+  AddDocument("Test/List", R"({asset: Scriptableobject_SOUNDLIST, List: [
+    {fileName: a, ResourceLoadPath: Test/a}, ~, {fileName: lost, AssetBundleName: se, AssetBundlePath: lost}]})");
+  rt::Resources::Load<Scriptableobject_SOUNDLIST>("Test/List")->Verify();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("lost has no clip")));
+
+  Build(R"(
+    Boss:
+      active: false
+      AnimationSound: {soundList: [{callSE: BOSS_EXPL}, {callSE: boss_dead}]}
+      Animator: {controller: {states: {dead: {events: {0: CallSE 1, 1: CallSE 2}}}}})");
+  static_cast<rt::Component&>(Find<AnimationSound>()).Verify();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("no sound boss_dead"), HasSubstr("too short")));
+
+  AddDocument("Test/Ok", "Button: {onClick: [SoundManager.CallSE CURSOR, SoundManager.CallSE CURSER]}");
+  SoundChecks::VerifyBoundEffects();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(EndsWith("no sound CURSER")));
 }
 
 }  // namespace

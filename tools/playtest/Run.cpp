@@ -1,5 +1,6 @@
 #include "playtest/Run.h"
 
+#include "core/sound/SoundChecks.h"
 #include "playtest/Driver.h"
 #include "playtest/Failure.h"
 #include "playtest/Script.h"
@@ -21,6 +22,7 @@ Mode CheckContent() {
   return [](Driver& driver) {
     const int files = rt::Resources::VerifyAll();
     if (files == 0) throw Failure("there is no content");
+    SoundChecks::VerifyBoundEffects();
     driver.out << fmt::format("checked {} files\n", files);
   };
 }

@@ -24,4 +24,10 @@ class Scriptableobject_Base : public rt::Asset {
   };
 
   std::vector<std::shared_ptr<SE>> List;
+
+  /// Null when there is no such sound; a list may have free places.
+  const SE* Find(int index) const;
+  const SE* Find(std::string_view fileName) const;
+
+  void Verify() override;
 };

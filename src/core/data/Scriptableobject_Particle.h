@@ -22,4 +22,6 @@ class Scriptableobject_Particle : public rt::Asset {
 
   /// The template of the first entry with the id, or none.
   rt::Ref<rt::Object> GetEffectObject(int id) const;
+
+  void Verify() override;
 };

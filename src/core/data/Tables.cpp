@@ -18,6 +18,7 @@
 #include "core/data/Scriptableobject_SOUNDLIST.h"
 #include "core/data/Scriptableobject_Screen.h"
 #include "core/data/Scriptableobject_Shot.h"
+#include "core/sound/SoundManager.h"
 #include "runtime/scene/Scenes.h"
 
 void Scriptableobject_Screen::Describe(rt::Type<Scriptableobject_Screen>& type) {
@@ -38,7 +39,7 @@ std::optional<ScreenData::Screen> Scriptableobject_Screen::SelectScreenData(
 
 void Scriptableobject_Screen::Verify() {
   for (const ScreenData::Screen& screen : ScreenDataList) {
-    if (screen.isLoaded && !rt::Scenes::Exists(screen.SceneName)) {
+    if (!rt::Scenes::Exists(screen.SceneName)) {
       rt::LogError("{}: screen {} has no scene \"{}\"", assetPath(), screen.id, screen.SceneName);
     }
   }
@@ -54,12 +55,44 @@ rt::Ref<rt::Object> Scriptableobject_Particle::GetEffectObject(int id) const {
   return found == List.end() ? nullptr : found->effect;
 }
 
+void Scriptableobject_Particle::Verify() {
+  for (const OBJ_LIST& entry : List) {
+    if (!entry.effect) {
+      rt::LogError("{}: effect {} has no template", assetPath(), entry.id);
+    } else if (GetEffectObject(entry.id) != entry.effect) {
+      rt::LogError("{}: effect {} is listed twice", assetPath(), entry.id);
+    }
+  }
+}
+
 void Scriptableobject_Base::SE::Describe(rt::Type<SE>& type) {
   RT_FIELDS(type, fileName, detail, ResourceLoadPath, AssetBundleName, AssetBundlePath, isLoop);
 }
 
 void Scriptableobject_Base::Describe(rt::Type<Scriptableobject_Base>& type) { RT_FIELDS(type, List); }
 RT_REGISTER(Scriptableobject_SOUNDLIST);
+
+const Scriptableobject_Base::SE* Scriptableobject_Base::Find(int index) const {
+  return index >= 0 && index < std::ssize(List) ? List[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+const Scriptableobject_Base::SE* Scriptableobject_Base::Find(std::string_view fileName) const {
+  for (const std::shared_ptr<SE>& sound : List) {
+    if (sound && sound->fileName == fileName) return sound.get();
+  }
+  return nullptr;
+}
+
+void Scriptableobject_Base::Verify() {
+  for (const std::shared_ptr<SE>& sound : List) {
+    if (!sound) continue;
+    if (!SoundManager::GetClip(sound->ResourceLoadPath, sound->AssetBundleName, sound->AssetBundlePath)) {
+      rt::LogError("{}: sound {} has no clip", assetPath(), sound->fileName);
+    }
+    if (Find(sound->fileName) != sound.get())
+      rt::LogError("{}: sound {} is listed twice", assetPath(), sound->fileName);
+  }
+}
 
 void Scriptableobject_Item::Describe(rt::Type<Scriptableobject_Item>& type) {
   RT_FIELDS(type, prefab, setData);

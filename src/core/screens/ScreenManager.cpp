@@ -34,8 +34,9 @@ rt::Routine UnloadIfLoaded(std::string scene) {
 }
 
 /// A fault in a screen's hook must not end the change, which would leave the splash up for good.
-void CallGuarded(rt::Ref<ScreenBase> screen, void (ScreenBase::*hook)()) {
-  if (screen) screen->Guard([&] { ((*screen).*hook)(); });
+template <class... Args>
+void CallGuarded(rt::Ref<ScreenBase> screen, void (ScreenBase::*hook)(Args...), Args... args) {
+  if (screen) screen->Guard([&] { ((*screen).*hook)(args...); });
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ rt::Routine ScreenManager::Change(int oldId, Screen next) {
   SoundManager::isStopSE = false;
   if (isToStage) SoundManager::CallSE("STAGE_LOAD");
   CallGuarded(oldScreen, &ScreenBase::Close);
-  if (oldScreen) oldScreen->SetActive(true);
+  CallGuarded(oldScreen, &ScreenBase::SetActive, true);
   co_await rt::NextFrame();
 
   if (oldType == ScreenType::STAGE) {
@@ -182,7 +183,7 @@ void ScreenManager::DropSplash(const Screen& next) {
 }
 
 rt::Routine ScreenManager::Reveal(rt::Ref<ScreenBase> screen) {
-  screen->SetActive(false);
+  CallGuarded(screen, &ScreenBase::SetActive, false);
   CallGuarded(screen, &ScreenBase::Load);
   co_await rt::NextFrame();
 

@@ -27,4 +27,10 @@ class AnimationSound : public rt::Component {
   std::vector<Sound> soundList;
 
   void CallSE(int index) const;
+
+ protected:
+  void Verify() override;
+
+ private:
+  bool HasSound(int index) const;
 };

@@ -1,5 +1,6 @@
 #include "core/sound/ParticleSystemSound.h"
 
+#include "core/sound/SoundChecks.h"
 #include "core/sound/SoundManager.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/particles/ParticleSystem.h"
@@ -36,4 +37,8 @@ rt::Routine ParticleSystemSound::IEPlaySE() {
       SoundManager::CallSE(sound.playSE);
     }
   }
+}
+
+void ParticleSystemSound::Verify() {
+  for (const SE& sound : seList) SoundChecks::RequireEffect(*this, sound.playSE);
 }

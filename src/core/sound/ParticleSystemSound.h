@@ -31,6 +31,7 @@ class ParticleSystemSound : public rt::Component {
  protected:
   void OnActivate() override { Restart(); }
   void OnFirstFrame() override { Restart(); }
+  void Verify() override;
 
  private:
   void Restart();

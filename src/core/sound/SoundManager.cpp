@@ -33,8 +33,6 @@ void SoundManager::Describe(rt::Type<SoundManager>& type) {
   RT_FIELDS(type, fadespeed, SEsoundList, BGMsoundList, JinglesoundList, mixBgmGroup, mixSeGroup,
             minJingleGroup, bgmSource1, bgmSource2, jingleSource);
   type.Operation("CallSE", static_cast<void (*)(std::string_view)>(&CallSE));
-  type.Operation(
-      "CallBGM", +[](SoundManager&, int index) { CallBGM(index); });
 }
 RT_REGISTER(SoundManager);
 
@@ -91,17 +89,11 @@ void SoundManager::UpdateVolume() {
 // Lists and clips
 
 const SoundManager::Record* SoundManager::Find(List list, int index) {
-  if (!CheckSingleTon() || !((*Instance).*list)) return nullptr;
-  const auto& records = ((*Instance).*list)->List;
-  return index >= 0 && index < std::ssize(records) ? records[static_cast<std::size_t>(index)].get() : nullptr;
+  return CheckSingleTon() && (*Instance).*list ? ((*Instance).*list)->Find(index) : nullptr;
 }
 
 const SoundManager::Record* SoundManager::Find(List list, std::string_view name) {
-  if (!CheckSingleTon() || !((*Instance).*list)) return nullptr;
-  for (const std::shared_ptr<Record>& record : ((*Instance).*list)->List) {
-    if (record && record->fileName == name) return record.get();
-  }
-  return nullptr;
+  return CheckSingleTon() && (*Instance).*list ? ((*Instance).*list)->Find(name) : nullptr;
 }
 
 std::shared_ptr<rt::AudioClip> SoundManager::GetClip(std::string_view path, std::string_view bundleName,

@@ -1,32 +1,21 @@
 #include "enemies/bosses/BossChecks.h"
 
 #include "enemies/bosses/BossAnimator.h"
-#include "runtime/animation/AnimationState.h"
+#include "runtime/animation/AnimationController.h"
 #include "runtime/animation/Animator.h"
+#include "runtime/animation/AnimatorEvents.h"
 #include "runtime/host/Strings.h"
 #include "runtime/scene/Object.h"
 
 namespace BossChecks {
-namespace {
-
-void AddEvents(const rt::AnimationState& state, std::vector<Event>& events) {
-  for (const auto& motion : state.motions) {
-    for (const auto& event : motion.clip.events()) events.push_back({event.operation, event.argument.text()});
-  }
-}
-
-}  // namespace
 
 int Event::number() const { return rt::ParseInt(argument).value_or(0); }
 
 std::vector<Event> EventsFor(const rt::Component& receiver) {
   std::vector<Event> events;
-  receiver.object().ForEach<rt::Animator>([&](const rt::Animator& animator) {
-    if (!animator.controller()) return;
-    for (const auto& layer : animator.controller()->layers()) {
-      for (const rt::AnimationState& state : layer) AddEvents(state, events);
-    }
-  });
+  for (const auto* event : rt::AnimatorEventsOn(receiver.object())) {
+    events.push_back({event->operation, event->argument.text()});
+  }
   return events;
 }
 

@@ -3,11 +3,13 @@
 #include "core/input/InputApp.h"
 #include "core/screens/Overlays.h"
 #include "core/screens/ScreenManager.h"
+#include "core/sound/SoundChecks.h"
 #include "core/sound/SoundManager.h"
 #include "frontend/menus/LinkButton.h"
 #include "frontend/menus/PauseMenu.h"
 #include "frontend/menus/PauseMenuHandler.h"
 #include "runtime/animation/Animator.h"
+#include "runtime/animation/AnimatorEvents.h"
 #include "runtime/host/Device.h"
 #include "runtime/particles/ParticleSystem.h"
 #include "runtime/ui/Button.h"
@@ -22,6 +24,13 @@ void TitleManager::Describe(rt::Type<TitleManager>& type) {
                 PlayTheme, SetScreenActive, ShowMoregame);
 }
 RT_REGISTER(TitleManager);
+
+void TitleManager::Verify() {
+  IsComplete();
+  for (const auto* event : rt::AnimatorEventsOn(object())) {
+    if (event->operation == "PlayTheme") SoundChecks::RequireMusic(*this, event->argument.text());
+  }
+}
 
 bool TitleManager::IsComplete() const {
   return Require(titleMenu && nowloadingObj && tapScreenObject,

@@ -56,7 +56,7 @@ class TitleManager : public ScreenBase {
  protected:
   void OnFirstFrame() override { EnablePauseHandler(false); }
   void OnFrame() override;
-  void Verify() override { IsComplete(); }
+  void Verify() override;
 
  private:
   rt::Routine IEwaitInit();

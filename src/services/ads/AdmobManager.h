@@ -14,8 +14,6 @@ class AdmobManager : public rt::Component {
  public:
   using Listener = std::function<void(const rt::AdvertEvent&)>;
 
-  static void Describe(rt::Type<AdmobManager>& /*type*/) {}
-
   /// Made on first use.
   static rt::Ref<AdmobManager> Instance();
 
@@ -74,7 +72,7 @@ class AdmobManager : public rt::Component {
   void FinishInit(const std::vector<rt::AdvertAdapter>& adapters);
   void Handle(Placement& placement, const rt::AdvertEvent& event);
 
-  static inline rt::Ref<AdmobManager>& instance = rt::Static<rt::Ref<AdmobManager>>();
+  static inline rt::Ref<AdmobManager> instance;
 
   Placement banner{rt::AdvertFormat::Banner};
   Placement medium{rt::AdvertFormat::MediumRectangle};

@@ -9,7 +9,7 @@ class AdvertCard : public rt::Component {
   static void Describe(rt::Type<AdvertCard>& type);
 
   /// The latest card, while it is up.
-  static inline rt::Ref<AdvertCard>& shown = rt::Static<rt::Ref<AdvertCard>>();
+  static inline rt::Ref<AdvertCard> shown;
 
   void Dismiss();
 

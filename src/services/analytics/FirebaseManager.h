@@ -24,8 +24,6 @@ class FirebaseManager : public rt::Component {
   static constexpr const char* KEY_STAGE_30 = "vq_firebase_log_stage_30";
   static constexpr const char* KEY_STAGE_50 = "vq_firebase_log_stage_50";
 
-  static void Describe(rt::Type<FirebaseManager>& /*type*/) {}
-
   /// Made on first use.
   static rt::Ref<FirebaseManager> Instance();
 
@@ -64,7 +62,7 @@ class FirebaseManager : public rt::Component {
   void LogEarning(const char* placement) const;
   void LogSpending(const char* placement, int value) const;
 
-  static inline rt::Ref<FirebaseManager>& instance = rt::Static<rt::Ref<FirebaseManager>>();
+  static inline rt::Ref<FirebaseManager> instance;
 };
 
 }  // namespace QX

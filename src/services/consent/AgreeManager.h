@@ -52,7 +52,7 @@ class AgreeManager : public rt::Component {
   /// Looks the terms up. No server publishes them, so they never change.
   rt::Routine connect() { co_return; }
 
-  static inline rt::Ref<AgreeManager>& instance = rt::Static<rt::Ref<AgreeManager>>();
+  static inline rt::Ref<AgreeManager> instance;
 };
 
 }  // namespace Quorm

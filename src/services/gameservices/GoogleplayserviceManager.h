@@ -8,8 +8,6 @@
 /// and every report is dropped.
 class GoogleplayserviceManager : public rt::Component {
  public:
-  static void Describe(rt::Type<GoogleplayserviceManager>& /*type*/) {}
-
   /// Made on first use.
   static rt::Ref<GoogleplayserviceManager> Instance();
 
@@ -28,6 +26,5 @@ class GoogleplayserviceManager : public rt::Component {
   void OnCreate() override;
 
  private:
-  static inline rt::Ref<GoogleplayserviceManager>& _instance =
-      rt::Static<rt::Ref<GoogleplayserviceManager>>();
+  static inline rt::Ref<GoogleplayserviceManager> _instance;
 };

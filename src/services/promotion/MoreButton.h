@@ -27,9 +27,6 @@ class MoreButton : public rt::Component {
 };
 
 /// The screen of such a view.
-class UIMoregames : public ScreenBase {
- public:
-  static void Describe(rt::Type<UIMoregames>& type) { type.Extends<ScreenBase>(); }
-};
+class UIMoregames : public ScreenBase {};
 
 }  // namespace QX

@@ -50,8 +50,6 @@ class MoreManager : public rt::Component {
     std::string strXbtnfile;
   };
 
-  static void Describe(rt::Type<MoreManager>& /*type*/) {}
-
   /// Made on first use.
   static rt::Ref<MoreManager> Instance();
   static void closeInstance() { _instance = nullptr; }
@@ -97,7 +95,7 @@ class MoreManager : public rt::Component {
   void NoteIcons(const std::string& address, const std::string& file);
   void package_install_check();
 
-  static inline rt::Ref<MoreManager>& _instance = rt::Static<rt::Ref<MoreManager>>();
+  static inline rt::Ref<MoreManager> _instance;
 
   TARV_OS m_cOs = TARV_OS::_aos;
   TARV_SCREEN m_cScreen = TARV_SCREEN::_row;

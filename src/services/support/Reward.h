@@ -12,8 +12,6 @@ class Reward : public rt::Component {
  public:
   using Callback = std::function<void(const std::string& reply)>;
 
-  static void Describe(rt::Type<Reward>& /*type*/) {}
-
   /// `callback`, which may be none, hears only of a successful reply.
   void connect(std::string uuid, std::string gameid, Callback callback);
 

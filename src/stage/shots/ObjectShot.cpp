@@ -2,6 +2,7 @@
 
 #include "core/framework/EffectManager.h"
 #include "core/framework/ObjectPoolManager.h"
+#include "core/sound/SoundChecks.h"
 #include "core/sound/SoundManager.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/scene/Layers.h"
@@ -29,6 +30,8 @@ void ObjectShot::Describe(rt::Type<ObjectShot>& type) {
   RT_FIELDS(type, isExplosionNotDelete, isRefreshNotDelete, shotSE);
 }
 RT_REGISTER(ObjectShot);
+
+void ObjectShot::Verify() { SoundChecks::RequireEffect(*this, shotSE); }
 
 rt::Ref<ObjectShot> ObjectShot::Create(const shooting::SHOT& record, rt::Ref<rt::Transform> parent,
                                        rt::Vec3 position, rt::Quat rotation) {

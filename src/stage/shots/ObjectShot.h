@@ -37,6 +37,7 @@ class ObjectShot : public ObjectBase {
   bool isBreakable() const { return data.breakable.isBreakable; }
 
  protected:
+  void Verify() override;
   void OnFrame() override;
   void OnContact(rt::Collider& other) override;
 

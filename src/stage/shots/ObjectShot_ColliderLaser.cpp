@@ -1,6 +1,7 @@
 #include "stage/shots/ObjectShot_ColliderLaser.h"
 
 #include "core/framework/EffectManager.h"
+#include "core/sound/SoundChecks.h"
 #include "core/sound/SoundManager.h"
 #include "stage/objects/ObjectCharacter.h"
 #include "stage/shots/HitRules.h"
@@ -11,6 +12,8 @@ void ObjectShot_ColliderLaser::Describe(rt::Type<ObjectShot_ColliderLaser>& type
   RT_FIELDS(type, isPlayer, power, hitTimer, effHitId, isUpdate, callSE);
 }
 RT_REGISTER(ObjectShot_ColliderLaser);
+
+void ObjectShot_ColliderLaser::Verify() { SoundChecks::RequireEffect(*this, callSE); }
 
 void ObjectShot_ColliderLaser::OnActivate() {
   ObjectBase::OnActivate();

@@ -17,6 +17,7 @@ class ObjectShot_ColliderLaser : public ObjectBase, public BeamAim {
   std::string callSE;     ///< Played when it appears.
 
  protected:
+  void Verify() override;
   void OnActivate() override;
   void OnFrame() override;
   void OnContact(rt::Collider& other) override;

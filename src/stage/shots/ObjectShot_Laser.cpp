@@ -2,6 +2,7 @@
 
 #include "core/framework/EffectManager.h"
 #include "core/framework/Raycaster.h"
+#include "core/sound/SoundChecks.h"
 #include "core/sound/SoundManager.h"
 #include "runtime/physics/Collider.h"
 #include "stage/objects/ObjectCharacter.h"
@@ -11,6 +12,8 @@ void ObjectShot_Laser::Describe(rt::Type<ObjectShot_Laser>& type) {
   RT_FIELDS(type, raycaster, raycasters, isPlayer, power, hitTimer, effHitId, shotP, soundName);
 }
 RT_REGISTER(ObjectShot_Laser);
+
+void ObjectShot_Laser::Verify() { SoundChecks::RequireEffect(*this, soundName); }
 
 void ObjectShot_Laser::OnActivate() {
   ObjectBase::OnActivate();

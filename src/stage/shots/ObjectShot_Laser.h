@@ -25,6 +25,7 @@ class ObjectShot_Laser : public ObjectBase {
   std::string soundName;  ///< Played when it appears.
 
  protected:
+  void Verify() override;
   void OnActivate() override;
   void OnFrame() override;
 

@@ -1,7 +1,9 @@
 #include "stage/timeline/AnimatorFunction.h"
 
+#include "core/sound/SoundChecks.h"
 #include "core/sound/SoundManager.h"
 #include "runtime/animation/Animator.h"
+#include "runtime/animation/AnimatorEvents.h"
 #include "stage/timeline/StageManager.h"
 
 void AnimatorFunction::Describe(rt::Type<AnimatorFunction>& type) {
@@ -22,3 +24,9 @@ void AnimatorFunction::CallSpeed(float speed) {
 
 void AnimatorFunction::CallBGM(int id) { SoundManager::CallBGM(id, false); }
 void AnimatorFunction::CallBGMFade(int id) { SoundManager::CallBGM(id, true); }
+
+void AnimatorFunction::Verify() {
+  for (const auto* event : rt::AnimatorEventsOn(object())) {
+    if (event->operation.starts_with("CallBGM")) SoundChecks::RequireMusic(*this, event->argument.As<int>());
+  }
+}

@@ -24,4 +24,7 @@ class AnimatorFunction : public rt::Component {
   void CallSpeed(float speed);
   static void CallBGM(int id);
   static void CallBGMFade(int id);
+
+ protected:
+  void Verify() override;
 };

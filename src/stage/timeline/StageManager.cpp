@@ -4,6 +4,7 @@
 #include "core/framework/EffectManager.h"
 #include "core/screens/GameClock.h"
 #include "core/screens/ScreenManager.h"
+#include "core/sound/SoundChecks.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/bosses/BossParameterBase.h"
 #include "enemies/enemies/EnemyParameter.h"
@@ -73,6 +74,7 @@ StageManager::StageManager() {
 void StageManager::Verify() {
   Require(bool(mainAnimator), "mainAnimator");
   Require(bgmInfo.size() > ROW_BOSS2, "bgmInfo", "shorter than 5");
+  for (const StageBGMInfo& music : bgmInfo) SoundChecks::RequireMusic(*this, music.bgmID);
   Require(speedInfo.size() > ROW_BOSS2, "speedInfo", "shorter than 5");
   Require(stageLightInfo.size() > ROW_CLEAR, "stageLightInfo", "shorter than 6");
   for (const std::string& path : playerPath) {
