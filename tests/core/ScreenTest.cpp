@@ -13,6 +13,7 @@
 #include "core/screens/ScreenManager.h"
 #include "frontend/dialogs/ConfirmManager.h"
 #include "frontend/hud/PlayerUI.h"
+#include "runtime/audio/Sound.h"
 #include "runtime/host/Device.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Canvas.h"
