@@ -62,8 +62,21 @@ TEST_F(StartUpTest, TheRealScenesHandOverToTheTitle) {
   EXPECT_EQ(SaveUser::IsStartup(), 0);
   EXPECT_FALSE(platform.device.display.rotations.portrait);
   EXPECT_EQ(platform.device.display.systemBarFlags, 1030);
-  ASSERT_TRUE(StepUntil([&] { return platform.audio.latest.loop; }));
-  EXPECT_THAT(platform.audio.latest.sound->name, testing::EndsWith("title"));
+}
+
+TEST_F(StartUpTest, EachMenuScreenPlaysItsMusic) {
+  rt::Scenes::LoadNow("Empty", rt::Scenes::Mode::Single);
+  const auto hears = [&](std::string_view music) {
+    const auto& voice = platform.audio.latest;
+    return StepUntil([&] { return voice.sound && voice.sound->name.ends_with(music) && !voice.stopped; },
+                     600);
+  };
+  EXPECT_TRUE(hears("title"));
+  for (const auto& [id, music] : {std::pair{3, "player_select"}, {2, "title"}}) {
+    ASSERT_TRUE(StepUntil([] { return !ScreenManager::isSceneChange(); }));
+    ASSERT_TRUE(ScreenManager::ChangeScreen(id));
+    EXPECT_TRUE(hears(music)) << music;
+  }
 }
 
 TEST_F(StartUpTest, InKoreaTheTitleWaitsForTheAgreement) {
