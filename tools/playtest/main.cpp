@@ -99,7 +99,7 @@ void AddModes(CLI::App& app, playtest::Mode& mode) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   playtest::Options options{.contentFolders = {platform::InstalledContentFolder()}};
   playtest::Mode mode;
   bool isVerbose = false;
@@ -117,4 +117,7 @@ int main(int argc, char** argv) {
   const playtest::Report report = playtest::Run(options, std::cout, mode);
   std::cout << report.ToJson() << '\n';
   return report.ok() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& fault) {
+  std::cerr << fault.what() << '\n';
+  return EXIT_FAILURE;
 }

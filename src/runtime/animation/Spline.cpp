@@ -31,8 +31,8 @@ Vec3 PointOnCurve(std::span<const Vec3> nodes, float fraction, Tangent tangent) 
 
   const auto segment = static_cast<std::size_t>(place);
   const float t = place - static_cast<float>(segment);
-  const Vec3 from = nodes[segment];
-  const Vec3 to = nodes[segment + 1];
+  const Vec3& from = nodes[segment];
+  const Vec3& to = nodes[segment + 1];
   const Vec3 chord = to - from;
   const Vec3 leaving = tangent(chord, from - nodes[segment > 0 ? segment - 1 : 0]);
   const Vec3 arriving = tangent(chord, nodes[std::min(segment + 2, last)] - to);

@@ -5,7 +5,9 @@
 namespace rt {
 
 ColorBytes ToBytes(const Color& color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * UINT8_MAX + 0.5F); };
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * UINT8_MAX));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -76,7 +76,7 @@ TEST(DesktopAudioTest, AClipReachesTheDeviceAtItsLengthAndGain) {
   for (rt::StereoSample sample; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
     audible += std::abs(sample.x - 0.4F) < 1e-3F && sample.x == sample.y;
   }
-  EXPECT_NEAR(audible, RATE / 10, 2);
+  EXPECT_NEAR(audible, RATE / 10.0, 2);
 }
 
 TEST(DesktopAudioTest, WithoutADeviceNothingPlaysAndNothingPilesUp) {
