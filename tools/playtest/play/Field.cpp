@@ -69,7 +69,7 @@ void Field::Survey(const rt::Object& object) {
   if (const auto beam = BeamOf(object))
     enemyShots.push_back({*beam, rt::Vec2(ObjectBase::WorldToGamePosition(beam->from))});
 
-  object.ForEach<rt::Collider>([&](const rt::Collider& collider) {
+  object.ForEach<rt::Collider>([&](rt::Collider& collider) {
     const rt::Ref<ObjectBase> owner = collider.isLive() ? object.GetInParents<ObjectBase>() : nullptr;
     const std::optional<rt::shapes::Shape> shape = owner ? collider.WorldShape() : std::nullopt;
     if (!shape) return;
@@ -84,11 +84,11 @@ void Field::Survey(const rt::Object& object) {
   for (const rt::Transform& child : object.transform().children()) Survey(child.object());
 }
 
-Field::Body Field::Track(const rt::Collider& collider, const rt::shapes::Shape& shape, std::int64_t life) {
+Field::Body Field::Track(rt::Collider& collider, const rt::shapes::Shape& shape, std::int64_t life) {
   const rt::shapes::Bounds bounds = rt::shapes::BoundsOf(shape);
   const rt::Vec2 place(ObjectBase::WorldToGamePosition((bounds.min + bounds.max) / 2.0F));
   const std::uint64_t key = static_cast<std::uint64_t>(life) << 32 | collider.entityId().slot;
-  Body body{shape, place};
+  Body body{.shape = shape, .place = place, .collider = collider};
   if (const auto before = trackedBefore.find(key); before != trackedBefore.end()) {
     body.velocity = place - before->second.place;
     if (Contains(place)) body.framesInSight = before->second.framesInSight + 1;

@@ -21,6 +21,7 @@ class Field : public Agent {
     rt::Vec2 place;
     rt::Vec2 velocity;  ///< Units a frame.
     int framesInSight = 0;
+    rt::Ref<rt::Collider> collider;  ///< None for a beam.
     rt::Ref<ObjectCharacter> character;
 
     /// How far a place is from its edge, some frames from now.
@@ -40,7 +41,7 @@ class Field : public Agent {
 
  private:
   void Survey(const rt::Object& object);
-  Body Track(const rt::Collider& collider, const rt::shapes::Shape& shape, std::int64_t life);
+  Body Track(rt::Collider& collider, const rt::shapes::Shape& shape, std::int64_t life);
 
   int enemyShotLayer = -1;
   std::int64_t newestShot = 0;  ///< The highest object number of a shot in an earlier frame.

@@ -75,7 +75,11 @@ rt::Vec2 AimStick(const ObjectPlayer& craft, rt::Vec2 direction) {
           0};
 }
 
-void HideEnemiesFromShots() {
+void HideEnemiesFromShots(const Field& field) {
+  for (const Field::Body& body : field.enemyShots) {
+    const ObjectShot* shot = body.collider ? body.collider->object().As<ObjectShot>() : nullptr;
+    if (shot && shot->isBreakable()) body.collider->enabled(false);
+  }
   for (const rt::Ref<ObjectCharacter> character : ObjectCharacter::listEnableChara) {
     if (!character || character->isCraft()) continue;
     character->object().ForEachInChildren<rt::Collider>([&](rt::Collider& collider) {
@@ -95,7 +99,7 @@ void Pilot::LetGo(Driver& driver) {
 
 void Pilot::BeforeFrame(Driver& driver) {
   if (!field) return;
-  if (isPacifist) HideEnemiesFromShots();
+  if (isPacifist) HideEnemiesFromShots(*field);
   for (const int pad : {1, 2}) {
     const rt::Ref<ObjectPlayer> craft = ObjectPlayer::Of(pad == 2);
     if (craft && !rt::Input::IsPadConnected(pad)) driver.platform.input.Connect(pad);
