@@ -188,11 +188,11 @@ TEST_F(SaveTest, TheBonusComesEveryHalfHourAcrossRestarts) {
 
   show();
   EXPECT_EQ(Find<rt::Text>().text, "29:59");
-  EXPECT_FALSE(Find<rt::Button>().interactable);
+  EXPECT_FALSE(Find<rt::Button>().usable);
   platform.clock.startSeconds += 30 * 60;
   Step();
   EXPECT_EQ(Find<rt::Text>().text, "00:00");
-  EXPECT_TRUE(Find<rt::Button>().interactable);
+  EXPECT_TRUE(Find<rt::Button>().usable);
 }
 
 TEST(DateTimeTest, ReadsAndWritesTheTwelveHourClock) {

@@ -241,7 +241,7 @@ TEST_F(ServersTest, TheScreenShowsShuffledGamesMarksTheInstalledOneAndFetchesOnc
       platform.device.openedLinks.clear();
       rt::Button& button = *screen.mPackages[slot]->object().GetInParents<rt::Button>();
       button.onClick.Invoke(button);
-      EXPECT_EQ(button.interactable, slot < count);
+      EXPECT_EQ(button.usable, slot < count);
       EXPECT_EQ(bool(screen.mPackages[slot]->sprite), slot < count);
       ASSERT_EQ(platform.device.openedLinks.size(), slot < count ? 1U : 0U);
       if (slot >= count) continue;

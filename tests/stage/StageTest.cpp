@@ -63,9 +63,10 @@ void StageTest::MoveCraft(rt::Vec2 place) {
 rt::Object& StageTest::Place(std::string_view yaml, rt::Vec2 place, float angle) {
   const std::string path = fmt::format("Placed{}", ++placed);
   AddDocument(path, yaml);
-  const rt::Transform& field = *PlayField::root();
-  return rt::Resources::LoadTemplate(path)->Copy(
-      field.PointToWorld({place, 0}), field.rotation() * rt::FromEuler({0, 0, angle}), PlayField::root());
+  const rt::Object& prefab = *rt::Resources::LoadTemplate(path);
+  prefab.transform().localPosition({place, 0});
+  prefab.transform().localAngles({0, 0, angle});
+  return prefab.Copy(PlayField::root());
 }
 
 ObjectCharacter& StageTest::Target(rt::Vec2 place, float life) {

@@ -29,7 +29,7 @@ void DiaBonus::OnFrame() {
   const double remaining = BONUS_INTERVAL - (DateTime::Now().seconds - mBonusTime.seconds);
   const auto seconds = static_cast<std::int64_t>(std::max(remaining, 0.0));
   mDisplay->text = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
-  mButton->interactable = remaining < 0;
+  mButton->usable = remaining < 0;
 }
 
 void DiaBonus::ClickButton() {
@@ -39,5 +39,5 @@ void DiaBonus::ClickButton() {
   SaveUser::BonusTime(mBonusTime.ToString());
   SaveUser::saveLocalUserSaveData();
   if (mDiaDisplay) mDiaDisplay->DisplayData();
-  if (mButton) mButton->interactable = false;
+  if (mButton) mButton->usable = false;
 }

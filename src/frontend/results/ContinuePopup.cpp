@@ -70,7 +70,7 @@ bool ContinuePopup::isAsking() const { return page() == Page::Continue && !decli
 void ContinuePopup::OnActivate() {
   for (const rt::Ref<rt::Button> button : {_reward_continue, _reward_gameover}) {
     button->object().active(true);
-    button->interactable = Quorm::AdmobManager::Instance()->IsRewardReady();
+    button->usable = Quorm::AdmobManager::Instance()->IsRewardReady();
   }
 }
 
@@ -161,7 +161,7 @@ void ContinuePopup::BuyContinue(bool isFullpower) {
 }
 
 void ContinuePopup::AdvertContinue() {
-  _reward_continue->interactable = false;
+  _reward_continue->usable = false;
   DiaManager::AddDia(diaDisplay->require());
   Quorm::AdmobManager::Instance()->ShowRewardAd();
 }
@@ -222,7 +222,7 @@ void ContinuePopup::SetResult() {
 }
 
 void ContinuePopup::AdvertGameover() {
-  _reward_gameover->interactable = false;
+  _reward_gameover->usable = false;
   DiaManager::AddDia(ADVERT_GEMS_PER_STAGE * stage_clear_reward);
   _reward->text = std::to_string((GEMS_PER_STAGE + ADVERT_GEMS_PER_STAGE) * stage_clear_reward);
   Quorm::AdmobManager::Instance()->ShowRewardAd();

@@ -82,7 +82,7 @@ void TitleMenu::OnActivate() {
   if (!IsComplete()) return enabled(false);
   Quorm::AdmobManager::Instance()->BannerView(true);
   _reward->object().active(true);
-  _reward->interactable = Quorm::AdmobManager::Instance()->IsRewardReady();
+  _reward->usable = Quorm::AdmobManager::Instance()->IsRewardReady();
   _moregames->object().active(true);
   _lockHard->active(IsLocked(HARD));
   _lockVeryhard->active(IsLocked(VERY_HARD));
@@ -168,7 +168,7 @@ void TitleMenu::OfferReward() const {
   if (!ConfirmManager::Instance || !QuormLocalize::Instance()) return;
   ConfirmManager::Instance->Display(QuormLocalize::TranslateText("Get \"30 dia\" by watching Ads!"),
                                     [button = _reward] {
-                                      if (button) button->interactable = false;
+                                      if (button) button->usable = false;
                                       Quorm::AdmobManager::Instance()->ShowRewardAd();
                                       // Not the menu's own routine, which closing the menu would end.
                                       if (DiaManager::Instance) DiaManager::Instance->Start(IECreditReward());

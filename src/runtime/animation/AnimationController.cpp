@@ -7,8 +7,6 @@
 namespace rt {
 namespace {
 
-constexpr std::string_view DIRECTION = "direction";
-
 /// Reads one state, looking up the parameters and the states that it names.
 class StateReader {
  public:
@@ -19,7 +17,6 @@ class StateReader {
   AnimationState Read() && {
     state.name = node.key;
     state.id = StateId(node.key);
-    state.speedBy = controller.FindParameter(DIRECTION);
     Reporting([&] {
       if (const Node* loop = node.Find("loop")) state.loops = loop->AsBool();
       ReadEntries(node, [&](const Node& entry) { ReadEntry(entry); });
@@ -33,9 +30,6 @@ class StateReader {
   void ReadEntry(const Node& entry) {
     if (entry.key == "speed") {
       ReadValue(state.speed, entry);
-    } else if (entry.key == "speedBy") {
-      state.speedBy.reset();
-      if (entry.AsText() != "none") state.speedBy = ParameterNamed(entry.text, entry);
     } else if (entry.key == "next") {
       state.next = StateNamed(entry);
     } else if (entry.key == "exitAt") {
@@ -104,7 +98,7 @@ class StateReader {
 
 RT_REGISTER(AnimationController);
 
-AnimationController::AnimationController() : _parameters{{std::string(DIRECTION), 1}} {}
+AnimationController::AnimationController() : _parameters{{"direction", 1}} {}
 
 AnimationController::~AnimationController() = default;
 

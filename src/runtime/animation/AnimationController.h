@@ -24,6 +24,9 @@ class AnimationController : public Asset {
   /// The first state is the default.
   using Layer = std::vector<AnimationState>;
 
+  /// The place of "direction" among the parameters.
+  static constexpr std::size_t DIRECTION = 0;
+
   AnimationController();
   ~AnimationController() override;
 

@@ -31,7 +31,6 @@ struct AnimationState {
   std::size_t blendBy = 0;
   bool loops = false;
   float speed = 1;
-  std::optional<std::size_t> speedBy;
   std::optional<std::size_t> next;
   double exitAt = 1;  ///< Normalised.
   std::vector<Condition> conditions;

@@ -76,17 +76,11 @@ StateStatus Animator::currentState(int layer) const {
           .name = state.name,
           .normalizedTime = static_cast<float>(found->time),
           .length = static_cast<float>(rate > 0 ? state.length() / rate : state.length()),
-          .clipLength = static_cast<float>(state.length()),
           .loops = state.loops};
 }
 
 void Animator::SetParameter(std::string_view name, float value) {
   if (float* parameter = FindParameter(name)) *parameter = value;
-}
-
-float Animator::parameter(std::string_view name) const {
-  const float* parameter = FindParameter(name);
-  return parameter ? *parameter : 0;
 }
 
 void Animator::Evaluate() {

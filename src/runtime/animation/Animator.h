@@ -21,10 +21,9 @@ struct StateStatus {
   std::string_view name;
   /// 0 at the start of the clip and 1 at its end. It runs on past 1, and below 0 backwards.
   float normalizedTime = 0;
-  /// Seconds that one pass takes at the present speed of the animator and the state; `clipLength` while it
+  /// Seconds that one pass takes at the present speed of the animator and the state; at speed 1 while it
   /// stands still.
   float length = 0;
-  float clipLength = 0;  ///< Seconds at speed 1.
   bool loops = false;
 };
 
@@ -61,7 +60,6 @@ class Animator : public AnimationDriver {
   /// Every controller has the parameter "direction", which starts at 1 and multiplies its states' speeds.
   void SetParameter(std::string_view name, float value);
   void SetFlag(std::string_view name, bool value) { SetParameter(name, value ? 1 : 0); }
-  float parameter(std::string_view name) const;
 
   /// Runs the hooks that are due and takes the current pose now, without letting time pass.
   void Evaluate();

@@ -49,7 +49,7 @@ float* StateMachine::FindParameter(std::string_view name) {
 }
 
 double StateMachine::RateOf(const AnimationState& state) const {
-  const double rate = double{animator.speed} * state.speed * (state.speedBy ? parameters[*state.speedBy] : 1);
+  const double rate = double{animator.speed} * state.speed * parameters[AnimationController::DIRECTION];
   return std::isfinite(rate) ? rate : 0;
 }
 

@@ -70,7 +70,7 @@ void EventList::Invoke(Component& sender, const Argument& value) const {
       sender.ReportError(fmt::format("there is no {} to call {} on", call.type->name, call.operation->name));
     }
   }
-  // From a copy, since a listener may add or remove listeners.
+  // From a copy, since a listener may add listeners.
   for (const auto& listener : std::vector(listeners)) sender.Guard([&] { listener(value); });
 }
 

@@ -30,7 +30,6 @@ class EventList {
   void Invoke(Component& sender, const Argument& value = {}) const;
 
   void AddListener(std::function<void(const Argument&)> listener);
-  void RemoveListeners() { listeners.clear(); }
 
   const std::vector<Call>& calls() const { return _calls; }
 

@@ -55,7 +55,6 @@ void Device::Vibrate(std::int64_t milliseconds) {
   if (milliseconds > 0) ports().device->Vibrate(milliseconds);
 }
 
-const DisplayWishes& Device::display() { return wishes; }
 void Device::orientation(Orientation value) { Wish(wishes.orientation, value); }
 void Device::allowedRotations(AllowedRotations value) { Wish(wishes.rotations, value); }
 void Device::keepAwake(bool value) { Wish(wishes.keepAwake, value); }

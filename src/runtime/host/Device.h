@@ -36,7 +36,6 @@ class Device {
   static void Share(const ShareMessage& message);
   static void Vibrate(std::int64_t milliseconds);
 
-  static const DisplayWishes& display();
   static void orientation(Orientation value);
   static void allowedRotations(AllowedRotations value);
   static void keepAwake(bool value);

@@ -21,23 +21,6 @@ Vec3 Perpendicular(Vec3 v) {
   return Normalized(hint - v * glm::dot(hint, v));
 }
 
-template <class T>
-T DampAny(T from, T to, T& velocity, float smoothTime, float deltaTime) {
-  if (deltaTime <= 0) return from;
-  constexpr float MIN_SMOOTH_TIME = 1e-4F;
-  const float stiffness = 2 / std::max(smoothTime, MIN_SMOOTH_TIME);
-  const float decay = std::exp(-stiffness * deltaTime);
-  const T offset = from - to;
-  const T drift = (velocity + offset * stiffness) * deltaTime;
-  const T newOffset = (offset + drift) * decay;
-  if (glm::dot(offset, newOffset) < 0) {
-    velocity = T(0);
-    return to;
-  }
-  velocity = (velocity - drift * stiffness) * decay;
-  return to + newOffset;
-}
-
 }  // namespace
 
 int ToInt(double value) {
@@ -65,30 +48,25 @@ Quat Lerp(Quat from, Quat to, float t) {
 
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
 
-float LerpAngle(float from, float to, float t) { return from + AngleBetween(from, to) * Clamp01(t); }
-
 float Approach(float from, float to, float step) {
   if (std::abs(to - from) <= step) return to;
   return to > from ? from + step : from - step;
 }
 
-Vec3 Approach(Vec3 from, Vec3 to, float step) {
-  const float distance = glm::distance(from, to);
-  if (distance <= step || distance == 0) return to;
-  return Mix(from, to, step / distance);
-}
-
-Quat Approach(Quat from, Quat to, float degrees) {
-  const float angle = AngleBetween(from, to);
-  return angle <= degrees || angle == 0 ? to : Slerp(from, to, degrees / angle);
-}
-
 float Damp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
-  return DampAny(from, to, velocity, smoothTime, deltaTime);
-}
-
-Vec3 Damp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime) {
-  return DampAny(from, to, velocity, smoothTime, deltaTime);
+  if (deltaTime <= 0) return from;
+  constexpr float MIN_SMOOTH_TIME = 1e-4F;
+  const float stiffness = 2 / std::max(smoothTime, MIN_SMOOTH_TIME);
+  const float decay = std::exp(-stiffness * deltaTime);
+  const float offset = from - to;
+  const float drift = (velocity + offset * stiffness) * deltaTime;
+  const float newOffset = (offset + drift) * decay;
+  if (offset * newOffset < 0) {
+    velocity = 0;
+    return to;
+  }
+  velocity = (velocity - drift * stiffness) * decay;
+  return to + newOffset;
 }
 
 float AngleBetween(Vec3 a, Vec3 b) {

@@ -102,8 +102,6 @@ inline Vec3 Lerp(Vec3 from, Vec3 to, float t) { return Mix(from, to, Clamp01(t))
 constexpr Color Lerp(Color from, Color to, float t) { return Mix(from, to, Clamp01(t)); }
 Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
-/// Mixes two angles the short way round.
-float LerpAngle(float from, float to, float t);
 
 /// How far `value` lies between `from` and `to`, within 0..1; 0 when they are equal.
 constexpr float Progress(float from, float to, float value) {
@@ -112,13 +110,10 @@ constexpr float Progress(float from, float to, float value) {
 
 /// Moves by at most `step` and stops at the target.
 float Approach(float from, float to, float step);
-Vec3 Approach(Vec3 from, Vec3 to, float step);
-Quat Approach(Quat from, Quat to, float degrees);
 
 /// A critically damped spring that arrives in about `smoothTime` and never overshoots.
 /// `velocity` is its state from call to call.
 float Damp(float from, float to, float& velocity, float smoothTime, float deltaTime);
-Vec3 Damp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
 
 // Vectors
 

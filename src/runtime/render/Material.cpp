@@ -40,11 +40,6 @@ void Material::Set(std::string_view property, Vec4 value) {
   }
 }
 
-Vec4 Material::Get(std::string_view property) const {
-  const auto found = std::ranges::find(_properties, property, &Property::name);
-  return found != _properties.end() ? found->value : Vec4();
-}
-
 Vec4 Material::TexturePlace(float time) const {
   if (scroll == Vec2()) return {tiling, offset};
   // The ripples' two layers lie askew, so for water a whole turn of the offset is not the same picture.

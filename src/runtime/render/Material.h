@@ -72,8 +72,6 @@ class Material : public Asset {
   /// Sets a named input of the shader, such as "_NoiseX".
   void Set(std::string_view property, Vec4 value);
   void Set(std::string_view property, float value) { Set(property, Vec4(value, 0, 0, 0)); }
-  /// Zero when it has not been set.
-  Vec4 Get(std::string_view property) const;
   const std::vector<Property>& properties() const { return _properties; }
 
   std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }

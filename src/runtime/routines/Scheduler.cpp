@@ -112,19 +112,19 @@ RoutineHandle Scheduler::Start(Component& owner, Job job, std::string_view name,
   return handle;
 }
 
-void Scheduler::Stop(Component& owner, Job job, std::string_view name) {
+void Scheduler::StopRoutines(Component& owner, std::string_view name) {
   const size_t nameHash = HashOf(name);
   for (std::uint32_t slot = owner.firstRoutine; slot != 0;) {
     const std::uint32_t next = tasks[slot].next;
-    if (Matches(tasks[slot], job, nameHash)) End(slot);
+    if (Matches(tasks[slot], Job::Routine, nameHash)) End(slot);
     slot = next;
   }
 }
 
-bool Scheduler::Has(const Component& owner, Job job, std::string_view name) {
+bool Scheduler::HasCall(const Component& owner, std::string_view name) {
   const size_t nameHash = HashOf(name);
   for (std::uint32_t slot = owner.firstRoutine; slot != 0; slot = tasks[slot].next) {
-    if (Matches(tasks[slot], job, nameHash)) return true;
+    if (Matches(tasks[slot], Job::Call, nameHash)) return true;
   }
   return false;
 }

@@ -15,8 +15,8 @@ class Scheduler {
 
   static RoutineHandle Start(Component& owner, Job job, std::string_view name, Routine routine);
   /// An empty name stands for every name.
-  static void Stop(Component& owner, Job job, std::string_view name);
-  static bool Has(const Component& owner, Job job, std::string_view name);
+  static void StopRoutines(Component& owner, std::string_view name);
+  static bool HasCall(const Component& owner, std::string_view name);
   static void StopAll(Component& owner);
 
   /// Those that wait for a frame, a time or another routine; then the delayed calls.

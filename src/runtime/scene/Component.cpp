@@ -44,10 +44,10 @@ RoutineHandle Component::Start(std::string_view name, Routine routine) {
 }
 
 void Component::StopRoutine(std::string_view name) {
-  if (!name.empty()) Scheduler::Stop(*this, Scheduler::Job::Routine, name);
+  if (!name.empty()) Scheduler::StopRoutines(*this, name);
 }
 
-void Component::StopRoutines() { Scheduler::Stop(*this, Scheduler::Job::Routine, {}); }
+void Component::StopRoutines() { Scheduler::StopRoutines(*this, {}); }
 
 void Component::CallNamed(std::string_view operation, const Argument& argument) {
   if (const OperationInfo* found = FindOperationOrReport(*this, operation)) {
@@ -61,12 +61,8 @@ void Component::CallLater(std::string_view operation, double seconds) {
   }
 }
 
-void Component::CancelCalls(std::string_view operation) {
-  Scheduler::Stop(*this, Scheduler::Job::Call, operation);
-}
-
 bool Component::HasDelayedCall(std::string_view operation) const {
-  return Scheduler::Has(*this, Scheduler::Job::Call, operation);
+  return Scheduler::HasCall(*this, operation);
 }
 
 void Component::ReportError(std::string_view problem) const {

@@ -57,8 +57,6 @@ class Component : public Entity {
   void CallNamed(std::string_view operation, const Argument& argument = {});
   /// Calls a described operation after a scaled delay, in a later frame. It ends as a routine does.
   void CallLater(std::string_view operation, double seconds);
-  /// Drops the delayed calls of that operation, or all of them.
-  void CancelCalls(std::string_view operation = {});
   bool HasDelayedCall(std::string_view operation) const;
 
   /// Logs "path (Type): problem" as an error.

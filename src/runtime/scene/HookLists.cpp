@@ -98,9 +98,4 @@ void HookLists::RunAppPause(bool isPaused) {
   ForEach(Hook::AppPause, [isPaused](Component& component) { component.OnAppPause(isPaused); });
 }
 
-bool HookLists::IsEmpty(Hook hook) {
-  const List& list = lists[static_cast<int>(hook)];
-  return list.entries.size() == list.blanks;
-}
-
 }  // namespace rt

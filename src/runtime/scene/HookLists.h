@@ -18,8 +18,6 @@ class HookLists {
   static void Run(Hook hook);
   static void RunAppPause(bool isPaused);
 
-  static bool IsEmpty(Hook hook);
-
  private:
   static void Join(Component& component);
   static void Compact(int index);

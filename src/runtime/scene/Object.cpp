@@ -35,27 +35,11 @@ Object& Object::Copy(Ref<Transform> parent) const {
   return copy;
 }
 
-Object& Object::Copy(Vec3 position, Quat rotation, Ref<Transform> parent) const {
-  Object& copy = TreeBuilder::Copy(*this, parent.get());
-  copy._transform.position(position);
-  copy._transform.rotation(rotation);
-  copy.Reconcile();
-  return copy;
-}
-
 void Object::Destroy() {
   if (isDestroyRequested) return;
   isDestroyRequested = true;
   ObjectStore::RemoveLater(*this);
   Reconcile();
-}
-
-void Object::Destroy(double seconds) {
-  if (seconds > 0) {
-    ObjectStore::DestroyAfter(*this, seconds);
-  } else {
-    Destroy();
-  }
 }
 
 void Object::KeepAcrossScenes() {
@@ -126,7 +110,7 @@ void Object::Place(Transform* parent, Scene* scene) {
   if (_transform._parent) _transform.Unlink();
   if (rootScene) std::erase(rootScene->roots, this);
   rootScene = parent ? nullptr : scene;
-  if (parent) _transform.Link(*parent, nullptr);
+  if (parent) _transform.Link(*parent);
   if (rootScene) rootScene->roots.push_back(this);
   _transform.Invalidate();
 }

@@ -25,13 +25,9 @@ class Object final : public Entity {
   /// A copy of this template or live tree, named "<name>(Clone)", with its local values below `parent` or
   /// at the root of the active scene. References within the tree point at the copies.
   Object& Copy(Ref<Transform> parent = nullptr) const;
-  /// The same, put at a place in the world before any hook runs.
-  Object& Copy(Vec3 position, Quat rotation, Ref<Transform> parent = nullptr) const;
 
   /// The tree goes at the end of the frame. It gets no frame hook or contact from now on.
   void Destroy();
-  /// The same after a scaled delay, whether or not the object is active by then.
-  void Destroy(double seconds);
   bool isDoomed() const { return _transform.isDoomed(); }
 
   /// Lets this object's whole tree, from its root, outlive every scene load.

@@ -5,15 +5,9 @@
 namespace rt {
 namespace {
 
-struct TimedDestruction {
-  Ref<Object> object;
-  double time;
-};
-
 auto& objects = Static<std::vector<std::unique_ptr<Object>>>();
 auto& destroyedObjects = Static<std::vector<Ref<Object>>>();
 auto& removedComponents = Static<std::vector<Ref<Component>>>();
-auto& timedDestructions = Static<std::vector<TimedDestruction>>();
 auto& batch = Static<std::vector<Ref<Object>>>();
 
 }  // namespace
@@ -29,16 +23,7 @@ void ObjectStore::RemoveLater(Object& object) { destroyedObjects.emplace_back(ob
 
 void ObjectStore::RemoveLater(Component& component) { removedComponents.emplace_back(component); }
 
-void ObjectStore::DestroyAfter(Object& object, double seconds) {
-  timedDestructions.push_back({object, Time::now() + seconds});
-}
-
 void ObjectStore::RemoveDestroyed() {
-  std::erase_if(timedDestructions, [](const TimedDestruction& entry) {
-    if (entry.object && Time::HasReached(entry.time)) entry.object->Destroy();
-    return !entry.object || entry.object->isDestroyRequested;
-  });
-
   // The hooks of those that go may destroy more.
   while (!removedComponents.empty() || !destroyedObjects.empty()) {
     for (size_t i = 0; i < removedComponents.size(); ++i) {

@@ -20,7 +20,6 @@ class ObjectStore {
 
   static void RemoveLater(Object& object);
   static void RemoveLater(Component& component);
-  static void DestroyAfter(Object& object, double seconds);
   /// The last step of a frame.
   static void RemoveDestroyed();
 

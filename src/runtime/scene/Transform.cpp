@@ -84,12 +84,6 @@ void Transform::Turn(Vec3 degrees, Space space) {
   }
 }
 
-void Transform::TurnAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AboutAxis(axis, degrees);
-  position(point + turn * (position() - point));
-  rotation(turn * rotation());
-}
-
 void Transform::LookAt(Vec3 point, Vec3 up) {
   const Vec3 direction = Normalized(point - position());
   if (direction != ZERO) rotation(LookRotation(direction, up));
@@ -144,19 +138,6 @@ Ref<Transform> Transform::Find(std::string_view path) {
   return next->Find(path.substr(slash + 1));
 }
 
-int Transform::siblingIndex() const {
-  int index = 0;
-  for (const Transform* before = previousSibling; before; before = before->previousSibling) ++index;
-  return index;
-}
-
-void Transform::siblingIndex(int index) {
-  Transform* parent = _parent;
-  if (!parent) return;
-  Unlink();
-  Link(*parent, parent->Child(std::max(index, 0)).get());
-}
-
 void Transform::Refresh() const {
   if (_parent) {
     const Mat4& above = _parent->worldMatrix();
@@ -180,12 +161,10 @@ void Transform::Invalidate() {
   for (Transform* child = firstChild; child; child = child->nextSibling) child->Invalidate();
 }
 
-void Transform::Link(Transform& parent, Transform* before) {
+void Transform::Link(Transform& parent) {
   _parent = &parent;
-  nextSibling = before;
-  previousSibling = before ? before->previousSibling : parent.lastChild;
+  previousSibling = std::exchange(parent.lastChild, this);
   (previousSibling ? previousSibling->nextSibling : parent.firstChild) = this;
-  (nextSibling ? nextSibling->previousSibling : parent.lastChild) = this;
   ++parent._childCount;
 }
 

@@ -76,8 +76,6 @@ class Transform : public Component {
   /// Moves by a distance in world units.
   void Move(Vec3 offset, Space space = Space::Own);
   void Turn(Vec3 degrees, Space space = Space::Own);
-  /// Orbits a world point, turning along.
-  void TurnAround(Vec3 point, Vec3 axis, float degrees);
   /// Points +z at a world point.
   void LookAt(Vec3 point, Vec3 up = UP);
 
@@ -94,15 +92,12 @@ class Transform : public Component {
   /// The descendant at a path such as "Body/Rotor", active or not; "" and "." are this one, ".." its parent.
   Ref<Transform> Find(std::string_view path);
 
-  int siblingIndex() const;
-  void siblingIndex(int index);
-
  private:
   friend class Object;
 
   void Refresh() const;
   void Invalidate();
-  void Link(Transform& parent, Transform* before);
+  void Link(Transform& parent);
   void Unlink();
 
   Vec3 _localPosition;

@@ -49,8 +49,6 @@ Rect Canvas::area() const { return Aligned(Picture::size() / scale(), {}, {0.5F,
 
 Vec2 Canvas::ScreenToCanvas(Vec2 point) const { return ScreenMappingOf(object()).Undo(point); }
 
-Vec2 Canvas::CanvasToScreen(Vec2 point) const { return ScreenMappingOf(object())(point); }
-
 Vec2 Canvas::ScreenCenterOf(const Object& object) {
   return ScreenMappingOf(object)(RectTransform::AreaOf(object).center());
 }

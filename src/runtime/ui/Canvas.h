@@ -27,7 +27,6 @@ class Canvas : public Component {
 
   /// Screen points are pixels from the bottom left.
   Vec2 ScreenToCanvas(Vec2 point) const;
-  Vec2 CanvasToScreen(Vec2 point) const;
   /// Where the middle of an object's rectangle is on the screen.
   static Vec2 ScreenCenterOf(const Object& object);
 

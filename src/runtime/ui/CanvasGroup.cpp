@@ -2,7 +2,7 @@
 
 namespace rt {
 
-void CanvasGroup::Describe(Type<CanvasGroup>& type) { RT_FIELDS(type, alpha, interactable, solid); }
+void CanvasGroup::Describe(Type<CanvasGroup>& type) { RT_FIELDS(type, alpha, usable, solid); }
 RT_REGISTER(CanvasGroup);
 
 }  // namespace rt

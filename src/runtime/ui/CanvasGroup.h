@@ -12,7 +12,7 @@ class CanvasGroup : public Component {
   /// At 0 nothing in the group stops the pointer or answers it.
   float alpha = 1;
   /// When false, the controls in the group are disabled.
-  bool interactable = true;
+  bool usable = true;
   /// When false, the pointer goes through the group.
   bool solid = true;
 };

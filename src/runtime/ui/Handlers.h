@@ -9,9 +9,8 @@ namespace rt {
 /// A finger or the mouse.
 struct PointerEvent {
   int fingerId = 0;
-  Vec2 position;        ///< Screen pixels from the bottom left.
-  Vec2 canvasPosition;  ///< The same point on the handler's canvas.
-  Vec2 canvasDelta;     ///< The movement since the previous event, in canvas units.
+  Vec2 position;     ///< Screen pixels from the bottom left.
+  Vec2 canvasDelta;  ///< The movement since the previous event, in units of the handler's canvas.
 };
 
 enum class MoveDirection { None, Left, Right, Up, Down };

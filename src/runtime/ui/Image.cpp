@@ -21,7 +21,7 @@ std::array<Vec2, 4> Cuts(const Rect& area, Vec2 border) {
 
 void Image::Describe(Type<Image>& type) {
   type.Extends<Graphic>();
-  RT_FIELDS(type, sprite, slice, keepShape, fill, fillFrom);
+  RT_FIELDS(type, sprite, slice, keepShape, fill);
 }
 RT_REGISTER(Image);
 
@@ -42,7 +42,7 @@ Rect Image::Bounds(const Rect& area) const {
 }
 
 void Image::Paint(Painter& painter, const Rect& bounds) {
-  const Rect shown = FilledPart(bounds);
+  const Rect shown{bounds.x, bounds.y, bounds.width * Clamp01(fill), bounds.height};
   if (!sprite || !sprite->texture()) return painter.Draw(nullptr, shown, WHOLE, color);
 
   // In a rectangle that is too small for them the borders shrink together, and the corners keep their shape.
@@ -64,13 +64,6 @@ void Image::Paint(Painter& painter, const Rect& bounds) {
       painter.Draw(sprite->texture(), visible, Between(uvAt(visible.min()), uvAt(visible.max())), color);
     }
   }
-}
-
-Rect Image::FilledPart(const Rect& bounds) const {
-  const bool sideways = fillFrom == Fill::Left || fillFrom == Fill::Right;
-  const bool backwards = fillFrom == Fill::Right || fillFrom == Fill::Top;
-  const Vec2 share = sideways ? Vec2(Clamp01(fill), 1) : Vec2(1, Clamp01(fill));
-  return Aligned(bounds.size() * share, bounds, Vec2(backwards ? 1 : 0));
 }
 
 }  // namespace rt

@@ -11,9 +11,6 @@ namespace rt {
 /// sprite shows at its native size.
 class Image : public Graphic {
  public:
-  /// The side from which a partly filled image grows.
-  enum class Fill { Left, Right, Bottom, Top };
-
   static void Describe(Type<Image>& type);
 
   std::shared_ptr<Sprite> sprite;
@@ -21,18 +18,14 @@ class Image : public Graphic {
   Vec2 slice;
   /// Fits the sprite into the middle of the rectangle rather than stretching it.
   bool keepShape = false;
-  /// The share of the image that shows, 0..1.
+  /// The share of the image that shows, from the left, 0..1.
   float fill = 1;
-  Fill fillFrom = Fill::Left;
 
   /// Gives the object's RectTransform the sprite's native size. Does nothing when either is missing.
   void UseNativeSize();
 
   Rect Bounds(const Rect& area) const override;
   void Paint(Painter& painter, const Rect& bounds) override;
-
- private:
-  Rect FilledPart(const Rect& bounds) const;
 };
 
 }  // namespace rt

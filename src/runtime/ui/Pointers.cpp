@@ -72,8 +72,8 @@ void Pointers::Hover(Ref<Object> top) {
 
 PointerEvent Pointers::Finger::EventFor(const Object& receiver, Vec2 previous) const {
   const Ref<Canvas> canvas = receiver.GetInParents<Canvas>();
-  if (!canvas) return {id, position, position, position - previous};
-  return {id, position, canvas->ScreenToCanvas(position), (position - previous) / canvas->scale()};
+  if (!canvas) return {id, position, position - previous};
+  return {id, position, (position - previous) / canvas->scale()};
 }
 
 void Pointers::Finger::Move(Vec2 to) {

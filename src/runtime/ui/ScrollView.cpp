@@ -15,10 +15,7 @@ constexpr float STOPPING_SPEED = 0.1F;
 
 }  // namespace
 
-void ScrollView::Describe(Type<ScrollView>& type) {
-  RT_FIELDS(type, content);
-  RT_OPERATIONS(type, Scroll);
-}
+void ScrollView::Describe(Type<ScrollView>& type) { RT_FIELDS(type, content); }
 RT_REGISTER(ScrollView);
 
 float ScrollView::position() const { return staysAtBottom ? 1 : Progress(0, Range(), offset); }

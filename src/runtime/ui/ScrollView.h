@@ -19,8 +19,6 @@ class ScrollView : public Mask, public PressHandler, public DragHandler, public 
   /// How far it is scrolled: 0 shows the top and 1 the bottom, where it then stays as the content grows.
   float position() const;
   void position(float value);
-  /// Moves the content up by canvas units.
-  void Scroll(float distance);
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -33,6 +31,8 @@ class ScrollView : public Mask, public PressHandler, public DragHandler, public 
 
  private:
   float Range() const;
+  /// Moves the content up by canvas units.
+  void Scroll(float distance);
 
   float offset = 0;
   float speed = 0;  ///< Canvas units a frame.

@@ -27,17 +27,17 @@ Vec2 VectorOf(MoveDirection direction) {
 }  // namespace
 
 void Selectable::Describe(Type<Selectable>& type) {
-  RT_FIELDS(type, interactable, pad, first, up, down, left, right, adjusts);
+  RT_FIELDS(type, usable, pad, first, up, down, left, right, adjusts);
   RT_OPERATIONS(type, Select);
 }
 
 std::span<const Ref<Selectable>> Selectable::All() { return controls.All(); }
 
 bool Selectable::IsUsable() const {
-  if (!isLive() || !interactable) return false;
+  if (!isLive() || !usable) return false;
   for (Ref<Transform> level = transform(); level; level = level->parent()) {
     const CanvasGroup* group = level->object().As<CanvasGroup>();
-    if (group && group->isLive() && !group->interactable) return false;
+    if (group && group->isLive() && !group->usable) return false;
   }
   return true;
 }

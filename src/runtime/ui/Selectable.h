@@ -27,7 +27,7 @@ class Selectable : public Component, public PressHandler, public HoverHandler, p
   /// The live controls, in the order of activation.
   static std::span<const Ref<Selectable>> All();
 
-  bool interactable = true;
+  bool usable = true;
   Pad pad = Pad::Automatic;
   /// It takes the selection whenever it is in reach and the selected object is not, as when a dialog opens.
   bool first = false;
@@ -36,7 +36,7 @@ class Selectable : public Component, public PressHandler, public HoverHandler, p
   /// Moves to the left and right change this slider instead, whatever `pad` says.
   Ref<Slider> adjusts;
 
-  /// Live and interactable, and in no group that is not.
+  /// Live, with `usable` set here and in every group above it.
   bool IsUsable() const;
   State state() const;
   void Select();

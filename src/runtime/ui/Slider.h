@@ -7,7 +7,7 @@ namespace rt {
 
 class RectTransform;
 
-/// A value between two ends, from left to right. One that is not interactable serves as a gauge.
+/// A value between two ends, from left to right. One that is not usable serves as a gauge.
 class Slider : public Selectable, public DragHandler {
  public:
   static void Describe(Type<Slider>& type);

@@ -7,16 +7,13 @@ namespace rt {
 
 void Text::Describe(Type<Text>& type) {
   type.Extends<Graphic>();
-  RT_FIELDS(type, text, size, align, fit, bold, tracking, lineHeight, outline, outlineColor, shadow,
-            shadowColor);
+  RT_FIELDS(type, text, size, align, fit, bold, tracking, lineHeight, outline, outlineColor, shadow);
 }
 RT_REGISTER(Text);
 
 Text::Text() : block(std::make_unique<TextBlock>()) { solid = false; }
 
 Text::~Text() = default;
-
-float Text::PreferredWidth() const { return block->Measure(text, *this, 0).x; }
 
 float Text::PreferredHeight() const {
   return block->Measure(text, *this, RectTransform::AreaOf(object()).width).y;

@@ -28,7 +28,6 @@ struct TextStyle {
   float outline = 0;        ///< Canvas units.
   Color outlineColor = BLACK;
   Vec2 shadow;  ///< The shadow's offset; zero is no shadow.
-  Color shadowColor{0, 0, 0, 0.6F};
 
   bool operator==(const TextStyle&) const = default;
 };
@@ -45,8 +44,6 @@ class Text : public Graphic, public TextStyle {
   /// Setting it to what it already is costs no new layout.
   std::string text;
 
-  /// The width that the text takes at full size without wrapping.
-  float PreferredWidth() const;
   /// The height that the text takes at full size, wrapped to its rectangle's width.
   float PreferredHeight() const;
 

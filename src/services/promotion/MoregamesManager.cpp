@@ -108,7 +108,7 @@ void MoregamesManager::FillSlot(size_t slot) {
   if (!Require(bool(mPackages[slot]), "mPackages")) return;
   const Package& game = mPackageDatas[slot];
   Start(Download(game.IMG_URL, {mPackages[slot]}));
-  if (const auto button = mPackages[slot]->object().GetInParents<rt::Button>()) button->interactable = true;
+  if (const auto button = mPackages[slot]->object().GetInParents<rt::Button>()) button->usable = true;
   if (slot < mGotit.size() && mGotit[slot]) {
     mGotit[slot]->object().active(std::ranges::count(mInstalledApps, game.AOS_PACKAGE) > 0);
   }

@@ -239,7 +239,9 @@ TEST_F(AnimatorTest, DisablingHoldsAndDeactivatingRestarts) {
   Find("Doll").active(false);
   Find("Doll").active(true);
   EXPECT_EQ(animator().currentState().name, "first");
-  EXPECT_EQ(animator().parameter("direction"), 1);
+  animator().enabled(true);
+  Step();
+  EXPECT_GT(animator().currentState().normalizedTime, 0);
 
   Find("Doll").active(false);
   animator().Play("second");

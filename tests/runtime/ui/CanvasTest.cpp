@@ -64,9 +64,8 @@ TEST_F(CanvasTest, SlicedCornersKeepTheirSizeAndAFillCutsTheRest) {
   EXPECT_NEAR(vertices[2].uv.x, 1 / 3.0, 1e-5);
 
   Find<rt::Image>().fill = 0.25F;
-  Find<rt::Image>().fillFrom = rt::Image::Fill::Right;
   Step();
-  EXPECT_EQ(Drawn(), (Rect{740, 310, 100, 100}));
+  EXPECT_EQ(Drawn(), (Rect{440, 310, 100, 100}));
 }
 
 TEST_F(CanvasTest, GroupsMultiplyAlphaAndMasksNest) {

@@ -47,7 +47,7 @@ class SpaceModule : public rt::InputModule {
 
 constexpr std::string_view MENU = R"(
   Start: {extends: UI/Kit/Button, with: {at: [0, 100], call: UiRecorder.Note start}, Button: {first: true}}
-  Locked: {extends: UI/Kit/Button, with: {call: UiRecorder.Note locked}, Button: {interactable: false}}
+  Locked: {extends: UI/Kit/Button, with: {call: UiRecorder.Note locked}, Button: {usable: false}}
   Quit: {extends: UI/Kit/Button, with: {at: [0, -100], call: UiRecorder.Note quit}}
   Dialog:
     active: false
@@ -182,7 +182,7 @@ TEST_F(EventSystemTest, EachStateOfAButtonLooksDifferent) {
   look();
   platform.input.TouchUp(CenterOf("Go"));
   look();
-  Find<rt::CanvasGroup>().interactable = false;
+  Find<rt::CanvasGroup>().usable = false;
   look();
   EXPECT_EQ(looks.size(), 4);
 }

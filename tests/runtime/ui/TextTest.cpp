@@ -73,7 +73,6 @@ TEST_F(TextTest, ALongTextShrinksIntoItsRectangleButIsMeasuredAtFullSize) {
   EXPECT_LE(Drawn().width, 204);
   EXPECT_LE(Drawn().height, 44);
   const auto& label = Find<rt::Text>();
-  EXPECT_GT(label.PreferredWidth(), 600);
   EXPECT_FLOAT_EQ(label.PreferredHeight(), 4 * 30);
 }
 

@@ -9,6 +9,7 @@ namespace rt {
 namespace {
 
 constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
+constexpr Color SHADOW_COLOR{0, 0, 0, 0.6F};
 constexpr float MIN_SIZE = 1;
 constexpr float MAX_SIZE = 1000;
 constexpr float SHRINK_STEP = 0.95F;
@@ -71,8 +72,7 @@ void TextBlock::Paint(Painter& painter, std::string_view text, const TextStyle& 
                  ink.WithAlpha(ink.a * alpha));
   };
   if (style.shadow != Vec2()) {
-    for (const Mark& mark : outlines.empty() ? letters : outlines)
-      draw(mark, style.shadow, style.shadowColor);
+    for (const Mark& mark : outlines.empty() ? letters : outlines) draw(mark, style.shadow, SHADOW_COLOR);
   }
   for (const Mark& mark : outlines) draw(mark, {}, style.outlineColor);
   for (const Mark& mark : letters) draw(mark, {}, mark.color.value_or(color).WithAlpha(1));
