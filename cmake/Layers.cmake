@@ -3,8 +3,16 @@
 
 # Headers that only the platform may see are shadowed by ones that refuse to be included.
 set(fence ${CMAKE_BINARY_DIR}/include/fence)
-foreach(header SDL2/SDL.h GLES3/gl3.h EGL/egl.h curl/curl.h)
-  file(CONFIGURE OUTPUT ${fence}/${header} CONTENT "#error \"Only src/platform may include ${header}\"\n")
+foreach(known SDL2/SDL.h GLES2/gl2.h GLES3/gl3.h EGL/egl.h GL/gl.h curl/curl.h)
+  cmake_path(GET known PARENT_PATH folder)
+  find_path(${folder}_HEADER_ROOT ${known})
+  if(NOT ${folder}_HEADER_ROOT)
+    continue()
+  endif()
+  file(GLOB headers RELATIVE ${${folder}_HEADER_ROOT} ${${folder}_HEADER_ROOT}/${folder}/*.h)
+  foreach(header IN LISTS headers)
+    file(CONFIGURE OUTPUT ${fence}/${header} CONTENT "#error \"Only src/platform may include ${header}\"\n")
+  endforeach()
 endforeach()
 
 # add_layer(<name> FOLDERS <folder>... [USES <layer>...] [LIBRARIES <target>...] [PORTABLE])
