@@ -14,7 +14,7 @@ void AnimationDriver::Describe(Type<AnimationDriver>& type) { RT_FIELDS(type, un
 
 void AnimationDriver::AdvanceAll() {
   std::erase_if(drivers, [](Ref<AnimationDriver> driver) {
-    if (driver) driver->isListed = driver->isLive();
+    if (driver) driver->isListed = driver->isSwitchedOn();
     return !driver || !driver->isListed;
   });
 

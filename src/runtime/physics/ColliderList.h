@@ -24,10 +24,10 @@ class ColliderList {
     for (const Ref<Collider> entry : colliders) {
       Collider* collider = entry.get();
       if (!collider) continue;
-      collider->isListed = collider->isLive();
+      collider->isListed = collider->isSwitchedOn();
       if (!collider->isListed) continue;
       colliders[kept++] = entry;
-      visit(*collider);
+      if (collider->isLive()) visit(*collider);
     }
     colliders.resize(kept);
   }

@@ -34,6 +34,9 @@ class Component : public Entity {
   bool enabled() const { return _enabled; }
   /// Runs OnActivate or OnDeactivate if the object is active. Routines go on either way.
   void enabled(bool value);
+  /// Whether it is between OnActivate and OnDeactivate. Lists keep it that long, since a doomed object may
+  /// yet be taken from its destroyed parent.
+  bool isSwitchedOn() const { return isActivated; }
   /// Whether it gets hooks now: enabled, on an active object, and not about to be destroyed.
   bool isLive() const { return isActivated && !_isDoomed; }
 

@@ -60,7 +60,11 @@ void HookLists::RunFirstFrames() {
   const size_t count = awaitingFirstFrame.size();
   for (size_t i = 0; i < count; ++i) {
     Component* component = awaitingFirstFrame[i].get();
-    if (!component || !component->isLive() || component->hadFirstFrame) continue;
+    if (!component || !component->isSwitchedOn() || component->hadFirstFrame) continue;
+    if (component->isDoomed()) {
+      awaitingFirstFrame.emplace_back(component);
+      continue;
+    }
     component->hadFirstFrame = true;
     Join(*component);
     component->Notify(Hook::FirstFrame);

@@ -53,6 +53,7 @@ std::string Object::path() const {
 
 void Object::active(bool value) {
   if (_active == value) return;
+  if (value) FinishDeactivation();
   _active = value;
   Reconcile();
 }
@@ -122,6 +123,13 @@ void Object::Reconcile(std::span<Object* const> trees) {
   for (Object* tree : trees) tree->UpdateFlags();
   for (size_t i = first, end = changed.size(); i < end; ++i) changed[i]->RunPendingHooks();
   changed.resize(first);
+}
+
+void Object::FinishDeactivation() {
+  for (size_t i = 0, end = changed.size(); i < end; ++i) {
+    if (!changed[i]->_activeInScene && changed[i]->_transform.IsWithin(_transform))
+      changed[i]->RunPendingHooks();
+  }
 }
 
 void Object::UpdateFlags() {

@@ -155,6 +155,9 @@ class Object final : public Entity {
   /// Brings the flags of the tree in line with its switches, then runs the hooks that follow from that.
   void Reconcile();
   static void Reconcile(std::span<Object* const> trees);
+  /// Runs the OnDeactivate hooks that the tree is still owed. Were a hook to switch it on again before them,
+  /// those components would lose their routines and never hear OnActivate.
+  void FinishDeactivation();
   void UpdateFlags();
   void RunPendingHooks();
 

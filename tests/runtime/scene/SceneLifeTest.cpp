@@ -1,4 +1,6 @@
 #include "Probe.h"
+#include "runtime/animation/Animator.h"
+#include "runtime/physics/Physics.h"
 #include "support/SceneTest.h"
 
 using testing::ElementsAre;
@@ -48,12 +50,28 @@ TEST_F(SceneLifeTest, ChangesDuringAStepTakeEffectAtOnceButAddNobodyToIt) {
                                 "Late.First Late.After Destroyed.Deactivate Destroyed.Remove"));
 }
 
-TEST_F(SceneLifeTest, AChildTakenFromADestroyedParentSurvives) {
-  Build("{Wreck: {children: {Item: {Probe: {}}}}, Field: {}}");
+TEST_F(SceneLifeTest, AnObjectShownAgainByItsOwnOnDeactivateBeginsAnewThroughout) {
+  Build("Shot: {Probe: {}, children: {Trail: {Probe: {}}}}");
+  TakeDiary();
+  Probe::actions["Shot.Deactivate"] = [](Probe& probe) { probe.object().active(true); };
+  Find("Shot").active(false);
+  EXPECT_EQ(TakeDiary(), "Shot.Deactivate Trail.Deactivate Shot.Activate Trail.Activate");
+}
+
+TEST_F(SceneLifeTest, AChildTakenFromADestroyedParentLaterInTheFrameLivesOnWhole) {
+  Build(R"(
+    Rescuer: {Probe: {}}
+    Wreck:
+      children:
+        Item: {Probe: {}, SphereCollider: {}, Animator: {controller: {states: {spin: {length: 1}}}}})");
   Find("Wreck").Destroy();
-  Find("Item").transform().SetParent(Find("Field").transform(), rt::Keep::World);
-  Step(2);
-  EXPECT_TRUE(Find<Probe>("Item").isLive());
+  Probe::actions["Rescuer.After"] = [](Probe&) {
+    Find("Item").transform().SetParent(nullptr, rt::Keep::World);
+  };
+  Step(31);
+  EXPECT_THAT(TakeDiary(), testing::AllOf(HasSubstr("Item.First"), HasSubstr("Item.Frame")));
+  EXPECT_TRUE(rt::Physics::CastRay({{0, 0, -5}, rt::FORWARD}, 10));
+  EXPECT_NEAR(Find<rt::Animator>().currentState().normalizedTime, 0.5, 1e-4);
 }
 
 TEST_F(SceneLifeTest, AStaleReferenceIsOneErrorAndTheFrameGoesOn) {
