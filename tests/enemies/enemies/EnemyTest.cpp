@@ -4,6 +4,7 @@
 #include "enemies/enemies/C17Cannon.h"
 #include "enemies/enemies/EnemyBullet.h"
 #include "enemies/enemies/EnemyParameter.h"
+#include "enemies/enemies/EnemyParameterMap.h"
 #include "runtime/physics/Collider.h"
 #include "stage/StageTest.h"
 #include "stage/objects/ObjectItem.h"
@@ -288,6 +289,32 @@ shotData: [{seekTime: 8, enemyID: 1, shotNum: 1}, {seekTime: 8, enemyID: 2, shot
   Step(2);
   EXPECT_FALSE(gun->object().active());
   EXPECT_EQ(PlayerInfo::p1_score(), 70);
+}
+
+TEST_F(EnemyTest, PlacedEnemiesFireWhenAnAnimationEventAsks) {
+  Begin("{Stage/Scenery/Cannon: {extends: Prefab/Placed/St3CannonB, position: [-80, -60, 50]}}");
+  rt::Object& turret = Place("{StageEnemyParameter: {}}", {20, 10}, 90);
+  rt::Object& silo = Place("{EnemyParameterMap: {}}", {20, -10}, 90);
+  const rt::Ref<EnemyParameter> cannon = Find("Cannon").GetInChildren<EnemyParameter>();
+  cannon->Shot(0, 0, Bullet());  // An empty order only loads the bullet.
+  turret.Get<EnemyParameter>()->Shot(0, 0, Bullet());
+  silo.Get<EnemyParameterMap>()->Init(Bullet());
+
+  for (const rt::Object* enemy : {&turret, &silo}) {
+    enemy->CallNamed("ShotToFront");
+    const rt::Ref<ObjectShot> shot = Find("Field").GetInChildren<ObjectShot>();
+    ASSERT_TRUE(shot);
+    EXPECT_THAT(shot->pos(), IsNear(enemy->transform().localPosition()));
+    EXPECT_THAT(shot->forward(), IsNear(-rt::RIGHT));
+    TakeShots();
+    Step();
+  }
+
+  // Three volleys of four shots in two seconds, with a second between them.
+  cannon->CallNamed("Shot");
+  std::vector<size_t> shotsBySecond(10);
+  for (int frame = 0; frame < 600; ++frame, Step()) shotsBySecond[frame / 60] += TakeShots().size();
+  EXPECT_THAT(shotsBySecond, ElementsAre(2, 2, 0, 2, 2, 0, 2, 2, 0, 0));
 }
 
 TEST_F(EnemyTest, TheKillerIsPaidAndTheTargetPassesToTheSurvivor) {
