@@ -27,11 +27,8 @@ bool IsLayer(int layer) { return layer >= 0 && layer < Layers::COUNT; }
 
 }  // namespace
 
-void LayerMask::Read(const Node& node, Object* owner) {
-  if (const Node* except = node.Find("except")) {
-    Read(*except, owner);
-    bits = ~bits;
-  } else if (node.isScalar()) {
+void LayerMask::Read(const Node& node, Object* /*owner*/) {
+  if (node.isScalar()) {
     *this = node.text == "all" ? LayerMask() : Only(Layers::Read(node));
   } else {
     bits = 0;

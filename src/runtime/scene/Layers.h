@@ -9,7 +9,7 @@ namespace rt {
 class Object;
 struct Node;
 
-/// A set of layers. Content writes `all`, one layer, a list of layers, or `{except: [...]}`.
+/// A set of layers. Content writes `all`, one layer, or a list of layers.
 struct LayerMask {
   std::uint32_t bits = ~0U;
 

@@ -66,7 +66,7 @@ TEST_F(CameraTest, SenselessSettingsGiveNoNaN) {
 
 TEST_F(CameraTest, SeesWhatReachesIntoItsViewOnItsLayers) {
   Build(R"(
-    Eye: {Camera: {fieldOfView: 90, farClip: 100, layers: {except: [9]}}}
+    Eye: {Camera: {fieldOfView: 90, farClip: 100, layers: [0]}}
     Ahead: {position: [0, 0, 10], SpriteRenderer: {}}
     Grazing: {position: [0, 14, 10], scale: 10, MeshRenderer: {mesh: {shape: Quad}}}
     Above: {position: [0, 16, 10], scale: 10, MeshRenderer: {mesh: {shape: Quad}}}

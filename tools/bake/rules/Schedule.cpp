@@ -20,7 +20,7 @@ constexpr std::string_view SIDE_NAMES[] = {"top", "bottom", "left", "right"};
 constexpr int LARGEST_NUMBER = 10000000;
 
 // The keys of a line, by what they are about.
-constexpr char WHEN[] = "at times every since until ";
+constexpr char WHEN[] = "at times every since ";
 constexpr char BODY[] = "life score effect powerUp energyS energyL ";
 constexpr char BURST[] = "shot shots over ";
 constexpr char FLIGHT[] =
@@ -220,7 +220,7 @@ class ScheduleBaker {
   }
 
   void ReadPlaced(Entry& placed, TimedLines& lines) {
-    placed.line.AllowKeys(std::string(BODY) + "id count since until");
+    placed.line.AllowKeys(std::string(BODY) + "id count since");
     for (const int id : IdsOf(placed))
       lines.emplace_back(0, fmt::format("enemyID: {}{}", id, BodyFields(placed, true)));
   }

@@ -34,8 +34,7 @@ int Entry::Count(std::string_view key, int fallback, int most) const {
 
 bool Entry::IsInPlay() const {
   constexpr std::string_view NAMES = "easy normal hard veryHard";
-  return difficulty >= Whole("since").Choice(NAMES, 0) &&
-         difficulty <= Whole("until").Choice(NAMES, DIFFICULTY_COUNT);
+  return difficulty >= Whole("since").Choice(NAMES, 0);
 }
 
 std::vector<float> Entry::Times() const {

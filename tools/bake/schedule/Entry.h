@@ -25,7 +25,7 @@ class Entry {
   /// A whole number from 0 to `most`.
   int Count(std::string_view key, int fallback, int most = 1000) const;
 
-  /// Whether this difficulty lies within `since` and `until`.
+  /// Whether this difficulty is `since` or above.
   bool IsInPlay() const;
   /// `at`, and its repetitions by `times` and `every`.
   std::vector<float> Times() const;
