@@ -210,6 +210,28 @@ ParticleSystem: {})",
   EXPECT_TRUE(craft().isPlay());
 }
 
+TEST_F(CombatTest, AStandingBlastHitsOnEntryThenInTurnsAndStartsAfreshEachTimeThePoolLendsIt) {
+  const ObjectCharacter& enemy = Target({0, 0});
+  const shooting::SHOT blast = Special(R"(
+layer: ShotInPlayer
+ObjectShot_ExplosionMissile: {shotP: Player2}
+SphereCollider: {radius: 4}
+ParticleSystem: {duration: 0.5})",
+                                       0);
+  const ObjectShot* first = nullptr;
+  for (const float lifeLeft : {996, 992}) {
+    const ObjectShot& shot = Fire(blast, ShotParent::Player1, {0, 0});
+    if (!first) first = &shot;
+    EXPECT_EQ(&shot, first);
+    // 2 as it appears, then 1 at 0.2 s and at 0.4 s.
+    StepSeconds(0.45);
+    EXPECT_FLOAT_EQ(enemy.life, lifeLeft);
+    EXPECT_EQ(shot.shotParent(), ShotParent::Player2);
+    StepSeconds(0.1);
+    EXPECT_FALSE(shot.isLive());
+  }
+}
+
 TEST_F(CombatTest, EachRayOfABeamHitsEveryEnemyAlongItAndTheRotorGrinds) {
   const ObjectCharacter& nearer = Target({-25, 0});
   const ObjectCharacter& further = Target({-25, 20});
