@@ -331,6 +331,7 @@ TEST_F(ServersTest, ANativeHostStartsTheOlderManagerOnlyWithSoundSettings) {
     manager.NativeMoreSet(text);
   }
   EXPECT_THAT(web.sent, IsEmpty());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NativeMoreSet's address is empty")));
 
   manager.NativeMoreSet("AOS_PACKAGE|png|none|own|x|1|1");
   Exchange();

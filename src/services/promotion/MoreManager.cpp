@@ -86,9 +86,10 @@ void MoreManager::checkInstalledPackage() {
 void MoreManager::NativeMoreSet(std::string_view text) {
   enum Field { Os, ImageType, Country, Identifier, Address, Screen, PushStart, COUNT };
   const std::vector<std::string_view> fields = rt::Split(text, '|');
-  if (fields.size() < COUNT || fields[Identifier].empty() || fields[Address].empty()) return;
+  if (fields.size() < COUNT || fields[Identifier].empty()) return;
   if (fields[Os] != "AOS_PACKAGE" && fields[Os] != "iOS_APPID") return;
   if (fields[ImageType] != "webp" && fields[ImageType] != "png") return;
+  if (!Require(!fields[Address].empty(), "NativeMoreSet's address", "empty")) return;
 
   connect_cdn(fields[Os] == "AOS_PACKAGE" ? TARV_OS::_aos : TARV_OS::_ios,
               fields[ImageType] == "png" ? TARV_IMGTYPE::_png : TARV_IMGTYPE::_webp,
