@@ -296,6 +296,14 @@ TEST_F(StartUpTest, TheDeveloperSceneKeepsTheLastTwentyLines) {
   Step();
   EXPECT_THAT(Orlenta::Debugger::instance->logLabel->text,
               testing::StartsWith("<color=white>line 6</color>\n"));
+
+  // A warning's or an error's place leaves out the first line of its trace, which is the logging call.
+  Orlenta::Debugger::instance->HandleLog("near", "Log()\nStage()", Orlenta::Debugger::ViewLogType::Warning);
+  Orlenta::Debugger::instance->HandleLog("far", "Log()", Orlenta::Debugger::ViewLogType::Error);
+  Step();
+  EXPECT_THAT(Orlenta::Debugger::instance->logLabel->text,
+              testing::EndsWith("<color=yellow>near</color> <color=white>on Stage()</color>\n"
+                                "<color=red>far</color> <color=white>on </color>\n"));
 }
 
 }  // namespace

@@ -28,7 +28,11 @@ Kind ColourOf(Kind severity) {
 std::string DisplayText(std::string_view message, std::string_view stackTrace, Kind severity) {
   if (severity == Kind::Log) return fmt::format("<color={0}>{1}</color>", "white", message);
   // Except after an exception, the first line is the logging call itself.
-  if (severity != Kind::Exception) stackTrace.remove_prefix(stackTrace.find('\n') + 1);
+  if (severity != Kind::Exception) {
+    const std::size_t firstLineEnd = stackTrace.find('\n');
+    stackTrace =
+        firstLineEnd == std::string_view::npos ? std::string_view() : stackTrace.substr(firstLineEnd + 1);
+  }
   return fmt::format("<color={0}>{1}</color> <color=white>on {2}</color>",
                      severity == Kind::Warning ? "yellow" : "red", message, stackTrace);
 }
