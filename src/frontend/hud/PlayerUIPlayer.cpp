@@ -139,7 +139,7 @@ void PlayerUI::Player::StepSelect() {
 }
 
 void PlayerUI::Player::StepRanking() {
-  countDown -= rt::Time::unscaledDelta();
+  countDown -= rt::Clamp01(rt::Time::unscaledDelta());
   if (countDown < 0) rankingInput->Commit(isPlayer2);
   if (rankingInput->_Update(countDown, isPlayer2)) type = ViewType::PRESS_START;
   if (rankingInput->isInput) countDown = maxCount;

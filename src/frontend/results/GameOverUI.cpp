@@ -124,7 +124,8 @@ rt::Routine GameOverUI::IECountDown() {
     ShowSecondsLeft();
     co_await rt::NextFrame();
     if (PauseMenu::isShown() || ScreenManager::GetActive(ScreenData::Screen::Shop)) continue;
-    if (!std::exchange(counterLock, false) && !confirmLock) continueLimitTimer -= rt::Time::unscaledDelta();
+    if (!std::exchange(counterLock, false) && !confirmLock)
+      continueLimitTimer -= rt::Clamp01(rt::Time::unscaledDelta());
   }
   if (isContinue) {
     CloseUI();

@@ -244,7 +244,7 @@ rt::Routine SceneEndingManager::IERankingInput_p2() {
   isRankingWait_p2 = true;
   float countDown = NAME_ENTRY_TIME;
   while (!p2_ranking->_Update(countDown, true)) {
-    countDown = p2_ranking->isInput ? NAME_ENTRY_TIME : countDown - rt::Time::unscaledDelta();
+    countDown = p2_ranking->isInput ? NAME_ENTRY_TIME : countDown - rt::Clamp01(rt::Time::unscaledDelta());
     if (countDown < 0) p2_ranking->Commit(true);
     co_await rt::NextFrame();
   }

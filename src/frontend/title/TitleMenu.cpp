@@ -220,8 +220,10 @@ void TitleMenu::Navigate(const Pad& pad) {
     StepDifficulty(pad.isLeft ? -1 : 1);
     SoundManager::CallSE("CURSOR");
   } else if (pad.isUp || pad.isDown) {
+    // The back entry moves on silently.
+    const bool isOnBack = mainID == MainID::Option && optionID == OptionID::Back;
     UpdateSelect(pad.isUp);
-    SoundManager::CallSE("CURSOR");
+    if (!isOnBack) SoundManager::CallSE("CURSOR");
   }
 }
 
