@@ -1,15 +1,12 @@
 #include "frontend/dialogs/ConfirmSceneManager.h"
 
-#include "core/input/InputApp.h"
-#include "core/screens/Overlays.h"
 #include "frontend/dialogs/ConfirmManager.h"
-#include "runtime/render/Camera.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 
 void ConfirmSceneManager::Describe(rt::Type<ConfirmSceneManager>& type) {
-  type.Extends<ScreenBase>();
-  RT_FIELDS(type, _text, _image, _camera);
+  type.Extends<PopupScreen>();
+  RT_FIELDS(type, _text, _image);
   RT_OPERATIONS(type, ClickYes, ClickNo, Close);
 }
 RT_REGISTER(ConfirmSceneManager);
@@ -34,10 +31,5 @@ void ConfirmSceneManager::ClickYes() {
 void ConfirmSceneManager::SetActive(bool isHide) {
   if (isHide && ConfirmManager::Instance) ConfirmManager::Instance->resetTimescale();
   // A dialog that replaces another is still one entry of the back-key stack.
-  if (isHide == isActive) ScreenBase::SetActive(isHide);
-}
-
-void ConfirmSceneManager::OnFrame() {
-  if (_camera) _camera->viewport = {0, 0, 1, 1};
-  if (isActive && Overlays::HasPad(object()) && InputApp::isAllSelect(rt::PadButton::B)) Close();
+  if (isHide == isActive) PopupScreen::SetActive(isHide);
 }

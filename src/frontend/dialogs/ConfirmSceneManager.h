@@ -3,23 +3,21 @@
 #include <memory>
 #include <string>
 
-#include "core/screens/ScreenBase.h"
+#include "frontend/dialogs/PopupScreen.h"
 
 namespace rt {
-class Camera;
 class Image;
 class Sprite;
 class Text;
 }  // namespace rt
 
 /// The dialog's screen, which ConfirmManager fills.
-class ConfirmSceneManager : public ScreenBase {
+class ConfirmSceneManager : public PopupScreen {
  public:
   static void Describe(rt::Type<ConfirmSceneManager>& type);
 
   rt::Ref<rt::Text> _text;
   rt::Ref<rt::Image> _image;
-  rt::Ref<rt::Camera> _camera;  ///< Optional.
 
   void SetText(std::string text) const;
   void SetActiveText(bool isShown) const;
@@ -32,7 +30,4 @@ class ConfirmSceneManager : public ScreenBase {
   void SetActive(bool isHide) override;
   void Close() override { SetActive(true); }
   void AndroidBack() override { Close(); }
-
- protected:
-  void OnFrame() override;
 };
