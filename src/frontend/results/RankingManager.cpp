@@ -14,6 +14,7 @@
 #include "core/sound/SoundManager.h"
 #include "frontend/hud/PlayerUI.h"
 #include "frontend/menus/Confine.h"
+#include "frontend/menus/ImageFade.h"
 #include "frontend/results/NameInput.h"
 #include "frontend/results/RankingAnim.h"
 #include "frontend/results/RankingSheet.h"
@@ -33,6 +34,7 @@ constexpr std::string_view ROW_OPEN_STATE = "rankingSheet@open";
 
 constexpr double MARKER_SECONDS = 0.5;  ///< Before and after a marker appears.
 constexpr double STAY_SECONDS = 5;
+constexpr float FADE_SECONDS = 1;  ///< Each way of a change of background.
 constexpr rt::Vec3 OFF_SCREEN{0, 1000, 0};
 
 bool IsDifficulty(int value) { return value >= 0 && value < RankingManager::MAXDIFF; }
@@ -266,14 +268,7 @@ rt::Routine RankingManager::IECallEnd() {
 }
 
 rt::Routine RankingManager::FadeTo(rt::Color target) {
-  const rt::Color from = image->color;
-  float fraction = 0;
-  while (fraction < 1) {
-    image->color = rt::Lerp(from, target, fraction);
-    co_await rt::NextFrame();
-    fraction += rt::Clamp01(rt::Time::delta());
-  }
-  image->color = target;
+  co_await ImageFade(image, image->color, target, FADE_SECONDS);
 }
 
 // The title's view

@@ -1,5 +1,6 @@
 #include "frontend/title/Splash.h"
 
+#include "frontend/menus/ImageFade.h"
 #include "runtime/scene/Object.h"
 #include "runtime/ui/Image.h"
 
@@ -8,14 +9,6 @@ namespace {
 void ShowBlack(rt::Image& image) {
   image.color = rt::BLACK;
   image.object().active(true);
-}
-
-rt::Routine Blend(rt::Ref<rt::Image> image, rt::Color from, rt::Color to, float seconds) {
-  for (float elapsed = 0; elapsed < seconds; elapsed += rt::Time::delta()) {
-    image->color = rt::Lerp(from, to, elapsed / seconds);
-    co_await rt::NextFrame();
-  }
-  image->color = to;
 }
 
 }  // namespace
@@ -44,9 +37,9 @@ rt::Routine Splash::IEPlay() {
   for (const rt::Ref<rt::Image> image : splash) {
     if (!image) continue;
     ShowBlack(*image);
-    co_await Blend(image, rt::BLACK, colorClear, splashFadeInTime);
+    co_await ImageFade(image, rt::BLACK, colorClear, splashFadeInTime);
     co_await rt::Seconds(splashTime);
-    co_await Blend(image, colorClear, rt::BLACK, splashFadeOutTime);
+    co_await ImageFade(image, colorClear, rt::BLACK, splashFadeOutTime);
     co_await rt::Seconds(endWaitTime);
   }
   callBack.Invoke(*this);
