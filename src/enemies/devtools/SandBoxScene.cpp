@@ -15,8 +15,11 @@ RT_REGISTER(SandBoxScene);
 void SandBoxScene::OnDrawGui() {
   namespace Gui = rt::Gui;
   if (!ObjectPlayer::Of(false)) return Gui::Label("<color=red>Not ObjectPlayer Instance</color>");
-  if (!player) return Gui::Label("<color=red>Not attach player</color>");
-  if (!BulletArea) return Gui::Label("<color=red>Not attach BulletArea</color>");
+  if (!player || !BulletArea) {
+    if (!player) Gui::Label("<color=red>Not attach player</color>");
+    if (!BulletArea) Gui::Label("<color=red>Not attach BulletArea</color>");
+    return;
+  }
   if (!shotData) return;
 
   shotID = rt::ParseInt(Gui::TextField(std::to_string(shotID))).value_or(shotID);

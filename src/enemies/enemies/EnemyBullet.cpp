@@ -54,6 +54,14 @@ void EnemyBullet::FireAhead(const rt::Component& shooter, const shooting::SHOT& 
   EnemyBullet(shooter, record, place.parent(), place.position(), Source::Fresh).Turn(place.rotation()).Fire();
 }
 
+void EnemyBullet::FireFromGround(const rt::Component& shooter, const shooting::SHOT& record,
+                                 rt::Ref<rt::Transform> muzzle, const ObjectBase& target) {
+  const rt::Transform& place = shooter.transform();
+  EnemyBullet(shooter, record, target.transform().parent(), (muzzle ? *muzzle : place).position())
+      .Aim(SeenOnField(place.position()), target)
+      .Fire();
+}
+
 rt::Vec3 SeenOnField(rt::Vec3 world) {
   rt::Vec3 seenAt;
   const bool isSeen =

@@ -25,6 +25,10 @@ class EnemyBullet {
 
   /// A fresh bullet from the shooter's own place, the way that the shooter faces.
   static void FireAhead(const rt::Component& shooter, const shooting::SHOT& record);
+  /// A bullet of an enemy placed in the scenery: from its muzzle, or from itself without one, at the craft,
+  /// aimed from where the enemy is seen on the field.
+  static void FireFromGround(const rt::Component& shooter, const shooting::SHOT& record,
+                             rt::Ref<rt::Transform> muzzle, const ObjectBase& target);
 
  private:
   const shooting::SHOT& record;

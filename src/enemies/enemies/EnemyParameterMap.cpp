@@ -35,10 +35,7 @@ void EnemyParameterMap::ShotToPlayer() {
   if (const rt::Ref<rt::Object> prefab = shotData.commons.prefab; prefab && ObjectPoolManager::Instance) {
     rt::LogInfo("{} fires {}", object().path(), prefab->name());
   }
-  const rt::Vec3 muzzle = (shotPosition ? *shotPosition : transform()).position();
-  EnemyBullet(*this, shotData, target->transform().parent(), muzzle)
-      .Aim(SeenOnField(transform().position()), *target)
-      .Fire();
+  EnemyBullet::FireFromGround(*this, shotData, shotPosition, *target);
 }
 
 void EnemyParameterMap::ShotToFront() { EnemyBullet::FireAhead(*this, shotData); }

@@ -19,12 +19,10 @@ bool StageEnemyParameter::Init(const Stage::StageEnemy& record) {
 
 void StageEnemyParameter::ShotToPlayer() {
   const rt::Ref<ObjectCharacter> target = GetTargetPlayerChara();
-  const rt::Vec3 muzzle = (shotPosition ? *shotPosition : transform()).position();
   if (target) {
-    EnemyBullet(*this, shotData, target->transform().parent(), muzzle)
-        .Aim(SeenOnField(transform().position()), *target)
-        .Fire();
+    EnemyBullet::FireFromGround(*this, shotData, shotPosition, *target);
   } else {
+    const rt::Vec3 muzzle = (shotPosition ? *shotPosition : transform()).position();
     EnemyBullet(*this, shotData, transform().parent(), muzzle).Turn(transform().rotation()).Fire();
   }
 }
