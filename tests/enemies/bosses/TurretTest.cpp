@@ -98,6 +98,20 @@ TEST_F(TurretTest, AnOverlookSweepsToBothSidesAndBack) {
   const int expected[] = {0, -30, 0, 30};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(firing.angles[i], expected[i], 1);
   EXPECT_THAT(Find("Head").transform().forward(), IsNear(0, 0, 1));
+
+  // From a rest as far round as the sweep, the way back starts where the way across has ended: at 0.
+  Restart();
+  BuildTurret("isOverLook: true, endRotate: 30, swingTime: 1, shotSpan: 0.99");
+  rt::Transform& head = Find("Head").transform();
+  head.localAngles({0, 30, 0});
+  Order();
+  float turn = 0;
+  for (float yaw = 30; Find<BossTurret>().isTurretAction(); yaw = head.localAngles().y) {
+    Step();
+    turn = std::max(turn, std::abs(rt::AngleBetween(yaw, head.localAngles().y)));
+  }
+  EXPECT_LT(turn, 1.1F);
+  EXPECT_NEAR(head.localAngles().y, 30, 0.01);
 }
 
 TEST_F(TurretTest, AnEnforcedSwingTurnsByTheFrameAndComesBack) {
