@@ -124,6 +124,7 @@ void EnemyParameter::Play() {
   // A pooled copy must not remember where it flew last time.
   lastPosition = transform().localPosition();
   moveDeltaHistory.clear();
+  pathHeading = transform().localAngles().z;
   Invincible(0, true);
   OnPlay();
 
@@ -235,9 +236,10 @@ float EnemyParameter::FollowPath(float seek) {
   transform().position(moveCurve->GetPointAtDistance(distance));
   if (!param->lookAtFront) return animationPattern->rotationCurve.Evaluate(distance);
 
-  float heading = 0;
-  // From the nose, since a roll about it changes the z angle but not the heading.
-  return GetLookAtFrontAngle(heading) ? heading : GetAngle(transform().localRotation() * rt::UP);
+  // Standing still, it keeps the heading that it had: a roll or a bank on top of it changes the z angle, and
+  // tilts the nose.
+  if (float moved = 0; GetLookAtFrontAngle(moved)) pathHeading = moved;
+  return pathHeading;
 }
 
 void EnemyParameter::LookAtFront() {

@@ -163,6 +163,7 @@ class EnemyParameter : public ObjectCharacter {
   rt::Quat restRotation;
   rt::Vec3 restScale;
   bool isFalling = false;
+  float pathHeading = 0;  ///< Of a path kind, given by its last movement.
   rt::Vec3 lastPosition;
   std::vector<rt::Vec3> moveDeltaHistory;
   std::vector<rt::Ref<rt::Transform>> listShotPosition;

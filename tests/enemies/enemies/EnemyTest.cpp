@@ -178,6 +178,22 @@ TEST_F(EnemyTest, APathIsFlownAsDrawnNoseFirstAtItsSpeed) {
   }
 }
 
+TEST_F(EnemyTest, ABankedTiltRotorThatStandsStillKeepsItsHeading) {
+  Begin();
+  Record record = RecordOf("V22");
+  record.animationPattern = "diagonal_top_mirrored";
+  record.lookAtFront = true;
+  const rt::Ref<EnemyParameter> enemy = Spawn(record);
+  StepSeconds(1);
+  const rt::Vec3 flying = enemy->transform().localAngles();
+  ASSERT_GT(std::abs(rt::AngleBetween(0, flying.y)), 5);
+
+  rt::Time::scale(0);
+  Step();
+  enemy->OnMove(enemy->Seek(), enemy->ElapsedTime());
+  EXPECT_NEAR(rt::AngleBetween(flying.z, enemy->transform().localAngles().z), 0, 0.01);
+}
+
 TEST_F(EnemyTest, APooledCopyKeepsNothingOfItsLastRecord) {
   Begin();
   Record rolling = RecordOf("F16");
