@@ -15,6 +15,8 @@ constexpr float LIGHT_SHAKE_LENGTH = 0.25F;
 constexpr float LIGHT_SHAKE_CYCLE = 0.01F;
 /// Longer than any play area is wide.
 constexpr float PROBE_LENGTH = 1e4F;
+/// A clip-space depth no greater than rounding noise about zero.
+constexpr float VANISHING_DEPTH = 8 * std::numeric_limits<float>::denorm_min();
 
 /// Where the probe crosses the side from `a` to `b`, drawn on by its own length beyond both corners.
 bool CrossesSide(rt::Vec2 start, rt::Vec2 probe, rt::Vec2 a, rt::Vec2 b, rt::Vec2& crossing) {
@@ -156,7 +158,8 @@ rt::Vec2 CameraRect::Confine(rt::Vec2 pt, float scaleBorder) {
 bool CameraRect::JudgeInScreen(rt::Vec3 posWorld, float border) const {
   if (!_cam) return true;
   const rt::Vec4 clip = _cam->projection() * _cam->worldToCamera() * rt::Vec4(posWorld, 1);
-  if (std::abs(clip.w) <= std::numeric_limits<float>::min()) return true;
+  // A point in the camera's own plane has no place on the picture, and counts as inside.
+  if (std::abs(clip.w) < VANISHING_DEPTH) return true;
   const rt::Vec3 reach = glm::abs(rt::Vec3(clip) / clip.w);
   return reach.x <= border && reach.y <= border && reach.z <= border;
 }

@@ -23,6 +23,14 @@ rt::Routine BlendFog(StageFogInfo to) {
   }
 }
 
+/// Colours closer than this are taken for the same one, which the blend leaves alone.
+constexpr float SAME_COLOUR_SQUARED = 1e-10F;
+
+bool IsSameColour(rt::Color a, rt::Color b) {
+  const rt::Color d = a - b;
+  return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < SAME_COLOUR_SQUARED;
+}
+
 void SetLight(rt::Light& light, const StageLightInfo& to) {
   light.color = to.color;
   light.intensity = to.intensity;
@@ -35,7 +43,7 @@ rt::Routine BlendLight(rt::Ref<rt::Light> light, StageLightInfo to) {
   for (float t = 0; light && t < 1;) {
     t += rt::Clamp01(to.Speed * rt::Time::delta());
     // What does not change is left to whatever else drives the light.
-    if (from.color != to.color) light->color = rt::Lerp(from.color, to.color, t);
+    if (!IsSameColour(from.color, to.color)) light->color = rt::Lerp(from.color, to.color, t);
     if (from.intensity != to.intensity) light->intensity = rt::Lerp(from.intensity, to.intensity, t);
     if (from.bounceIntensity != to.bounceIntensity)
       light->bounceIntensity = rt::Lerp(from.bounceIntensity, to.bounceIntensity, t);
