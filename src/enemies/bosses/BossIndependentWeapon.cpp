@@ -101,9 +101,7 @@ void BossIndependentWeapon::IwAnimatorCall_Model(const std::string& animName) {
 }
 
 void BossIndependentWeapon::IwAnimatorCall_Model_Reverse(const std::string& animName) {
-  if (!isInPlay()) return;
   if (animatorModel) animatorModel->ReversePlay(0, animName);
-  isActiveAnim = true;
 }
 
 void BossIndependentWeapon::IwAnimatorCall_Pattern(const std::string& delayTimeSplit) {

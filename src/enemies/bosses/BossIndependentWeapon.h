@@ -37,6 +37,7 @@ class BossIndependentWeapon : public ObjectCharacter, public TurretBattery {
   void IwAnimatorCall(const std::string& animName);
   void IwAnimatorCall_Seque(const std::string& animName);
   void IwAnimatorCall_Model(const std::string& animName);
+  /// Plays it backwards on the model, in play or not, and does not count as putting the weapon in play.
   void IwAnimatorCall_Model_Reverse(const std::string& animName);
   /// The next pattern, after a random time between the numbers of the text: "0.5,2".
   void IwAnimatorCall_Pattern(const std::string& delayTimeSplit);
