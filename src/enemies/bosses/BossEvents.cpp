@@ -174,8 +174,7 @@ void BossParameterBase::CallBullets(const std::string& ids) {
 }
 
 void BossParameterBase::CallBulletBreakSubWeapon(int id) {
-  const auto stands = [](rt::Ref<BossSubWeapon> part) { return part && !part->isExplosion(); };
-  if (std::none_of(subWeaponS.begin(), subWeaponS.end(), stands)) CallBullet(id);
+  if (!BossSubWeapon::isAnyStanding(subWeaponS)) CallBullet(id);
 }
 
 void BossParameterBase::StopActionList() { StopRoutine(ACTION_ROUTINE); }

@@ -61,8 +61,7 @@ void MiniBoss::Update(double seek) {
 }
 
 bool MiniBoss::isAllBreakWeapon() {
-  const auto stands = [](rt::Ref<BossSubWeapon> weapon) { return weapon && !weapon->isExplosion(); };
-  if (std::any_of(weaponList.begin(), weaponList.end(), stands)) return false;
+  if (BossSubWeapon::isAnyStanding(weaponList)) return false;
   if (!isExplosion) Explosion();
   return true;
 }

@@ -104,6 +104,11 @@ rt::Routine BossSubWeapon::PlayDeath() const {
   co_await rt::Seconds(disableDelay);
 }
 
+bool BossSubWeapon::isAnyStanding(const std::vector<rt::Ref<BossSubWeapon>>& parts) {
+  return std::any_of(parts.begin(), parts.end(),
+                     [](rt::Ref<BossSubWeapon> part) { return part && !part->isExplosion(); });
+}
+
 void BossSubWeapon::Resurrection() {
   ObjectCharacter::Resurrection();
   _isExplosion = false;

@@ -45,6 +45,8 @@ class BossSubWeapon : public ObjectCharacter, public TurretBattery {
   void Revive();
 
   bool isExplosion() const { return _isExplosion; }
+  /// Whether any of the parts is set and not destroyed.
+  static bool isAnyStanding(const std::vector<rt::Ref<BossSubWeapon>>& parts);
   bool isLockAttack() const { return _isLockAttack; }
   bool isEndEntry() const { return _isEndEntry; }
   void isEndEntry(bool value) { _isEndEntry = value; }
