@@ -226,15 +226,28 @@ TEST_F(BossTest, ADeadMotionLocksOutOtherRequestsUntilTheFightEnds) {
 }
 
 TEST_F(BossTest, AWrongIndexIsOneError) {
-  Place("Common");
-  const std::pair<const char*, const char*> events[] = {
-      {"CallBullet", "-1"},          {"CallBullets", "x,1"}, {"AnimatorCallShot", "-1:1:,5:1:"},
-      {"AnimatorCallShot", "-2:1:"}, {"EndAnimator", "-1"},  {"AnimatorCallSubModelMotion", "0"},
+  Place("Common", "children: {Escort: {extends: Prefab/Boss/_Weapon}}");
+  const struct {
+    const char* target;
+    const char* operation;
+    const char* argument;
+  } events[] = {
+      {"Boss", "CallBullet", "-1"},
+      {"Boss", "CallBullets", "x,1"},
+      {"Boss", "AnimatorCallShot", "-1:1:,5:1:"},
+      {"Boss", "AnimatorCallShot", "-2:1:"},
+      {"Boss", "EndAnimator", "-1"},
+      {"Boss", "EndAnimator", "0"},
+      {"Boss", "AnimatorCallSubModelMotion", "0"},
+      {"Escort", "IwAnimatorShot", "-1"},
+      {"Escort", "IwAnimatorShot", "1"},
+      {"Escort", "IwAnimatorFunc", "-1"},
+      {"Escort", "IwAnimatorFunc", "0"},
   };
-  for (const auto& [operation, argument] : events) {
-    boss().object().CallNamed(operation, rt::Argument(argument));
+  for (const auto& [target, operation, argument] : events) {
+    Find(target).CallNamed(operation, rt::Argument(argument));
     Step(5);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no entry"))) << operation;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no entry"))) << operation << " " << argument;
   }
 }
 
