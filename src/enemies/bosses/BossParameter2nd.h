@@ -12,6 +12,8 @@ class Animator;
 /// bar breaks, and destroys itself when its attacks run out. Either end clears the stage.
 class BossParameter2nd : public BossParameterBase {
  public:
+  template <class T>
+  using GenericInspecter = ::GenericInspecter<T>;
   using GenericList = ::GenericList;
 
   static void Describe(rt::Type<BossParameter2nd>& type);
