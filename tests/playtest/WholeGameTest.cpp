@@ -41,8 +41,8 @@ TEST_P(GameScriptTest, PlaysThrough) {
   EXPECT_THAT(Play(playtest::PlayScript({std::istreambuf_iterator<char>(file), {}})).errors, IsEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(, GameScriptTest,
-                         testing::Values("touch_game", "touch_menus", "keys", "pad", "two_players",
-                                         "options_kept"),
+                         testing::Values("touch_game", "touch_menus", "touch_options", "keys", "pad",
+                                         "two_players", "options_kept"),
                          [](const auto& info) { return info.param; });
 
 TEST(WholeGameTest, TheMonkeyGetsAroundAndBreaksNothing) {
