@@ -38,6 +38,15 @@ int Run(int argc, char** argv) {
   app.add_option("--data-dir", options.dataFolder, "Where saves are kept")->capture_default_str();
   app.add_option("--locale", options.locale, "Play as on a device with this locale, such as ko_KR");
   app.add_option("--scene", scene, "The first scene")->capture_default_str();
+  app.footer(
+      "Scenes for developers:\n"
+      "  Developer        the debug overlay and the test panels\n"
+      "  UiGallery        every piece of the interface kit\n"
+      "  BossActionTest   a boss's states, played by name\n"
+      "  BossTurretTest   a turret's patterns with any enemy shot\n"
+      "  Dev/Enemies      any record or run of records of a schedule\n"
+      "  Dev/Shots        any row of the enemy shot table\n"
+      "  Dev/GameOver     the count-down continue page");
   CLI11_PARSE(app, argc, argv);
   return Play(options, scene);
 }
