@@ -42,7 +42,7 @@ TEST_P(GameScriptTest, PlaysThrough) {
 }
 INSTANTIATE_TEST_SUITE_P(, GameScriptTest,
                          testing::Values("touch_game", "touch_menus", "touch_options", "keys", "pad",
-                                         "two_players", "options_kept"),
+                                         "two_players", "options_kept", "menus_by_keys_and_pad"),
                          [](const auto& info) { return info.param; });
 
 TEST(WholeGameTest, TheMonkeyGetsAroundAndBreaksNothing) {
