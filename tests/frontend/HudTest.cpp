@@ -11,6 +11,7 @@
 #include "frontend/menus/PauseManager.h"
 #include "frontend/menus/PauseMenu.h"
 #include "frontend/results/RankingManager.h"
+#include "runtime/host/BuildSettings.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Slider.h"
 #include "runtime/ui/Text.h"
@@ -229,6 +230,39 @@ TEST_F(ContinueTest, StagesArePaidForHoweverTheLastGameWasLeft) {
     Overlays::DismissAll();  // The advert, if there is one.
     ArriveAt(2);
   }
+}
+
+TEST_F(ContinueTest, TheAdvertsPayAtOnceAndTheGameOverPageLeadsBackToPlayerSelectOrTheTitle) {
+  rt::buildSettings().storePage = "https://store.example/app";
+  for (const auto& [way, next] : {std::pair("Retry", 3), {"Title", 2}}) {
+    Launch();
+    const int gems = DiaManager::GetDia();
+    LoseLastLife();
+    Tap("AdvertForContinue");
+    EXPECT_GT(DiaManager::GetDia(), gems) << "before the advert ends";
+    Press(1, Button::B);
+    EXPECT_EQ(page(), Page::Continue);
+    Tap("ButtonYes");
+    EXPECT_EQ(DiaManager::GetDia(), gems) << "the advert paid for one continue";
+
+    ClearStage();
+    LoseLastLife();
+    Tap("ButtonNo");
+    ASSERT_EQ(page(), Page::GameOver);
+    EXPECT_EQ(DiaManager::GetDia(), gems + 10);
+    StepSeconds(1);  // The page slides in.
+    Tap("AdvertForStages");
+    EXPECT_EQ(DiaManager::GetDia(), gems + 40);
+    EXPECT_EQ(PlayerUI::Instance->_gameOver->_reward->text, "40");
+    Press(1, Button::B);
+    Tap("Share");
+    Tap(way);
+    StepSeconds(1);
+    Overlays::DismissAll();  // The interstitial, if there is one.
+    ArriveAt(next);
+    EXPECT_EQ(rt::Time::scale(), 1);
+  }
+  EXPECT_EQ(platform.device.sharedMessages.size(), 2);
 }
 
 using PauseTest = InGameTest;

@@ -289,4 +289,29 @@ TEST_F(PopupTest, SettingsOfferConfiguredLinksOnlyAndTheSocialPagesInTurn) {
   EXPECT_EQ(SaveUser::SoundOnOff(), 0);
 }
 
+TEST_F(PopupTest, EachLinkOfTheSettingsOpensWhatItShows) {
+  rt::BuildSettings& settings = rt::buildSettings();
+  settings.storePage = "https://store.example/app";
+  settings.developerPage = "https://store.example/maker";
+  settings.supportPage = "https://help.example";
+  settings.socialPage = "https://social.example";
+  settings.videoChannel = "https://video.example";
+  BootToMenu();
+  // The social pages take turns, from the second opening on.
+  for (const char* link : {"Window/Share", "Window/Help", "Window/Review", "Videos", "Social"}) {
+    Tap("RightTiles/Settings");
+    Tap(link);
+    Tap("Window/Close");
+  }
+
+  ASSERT_EQ(platform.device.sharedMessages.size(), 1);
+  const rt::ShareMessage& message = platform.device.sharedMessages[0];
+  EXPECT_EQ(message.subject, "Rotorwake");
+  EXPECT_EQ(message.text, "https://store.example/app?id=org.rotorwake.game");
+  std::vector<std::string> opened;
+  for (const auto& link : platform.device.openedLinks) opened.push_back(link.url);
+  EXPECT_THAT(opened, testing::ElementsAre("https://help.example", "https://store.example/maker",
+                                           "https://video.example", "https://social.example"));
+}
+
 }  // namespace
