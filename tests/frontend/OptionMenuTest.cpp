@@ -3,6 +3,7 @@
 #include "core/save/ScoreManager.h"
 #include "core/screens/ScreenManager.h"
 #include "frontend/MenuTest.h"
+#include "frontend/menus/options/MenuOptionManual.h"
 #include "frontend/menus/options/MenuOptionSelect.h"
 #include "frontend/title/TitleManager.h"
 #include "runtime/ui/Image.h"
@@ -101,6 +102,62 @@ TEST_F(OptionMenuTest, ResettingEverythingRestoresTheDefaultsAndTheDevicesLangua
   EXPECT_EQ(options().language, OptionSetting::DefaultLanguage);
   EXPECT_EQ(options().ownMachine, 3);
   EXPECT_EQ(options().bgmVolume, 10);
+}
+
+TEST_F(OptionMenuTest, EachPageResetsOnlyItsOwnRowsAndOnlyOnYes) {
+  AddALifeAndSomeVolume();
+  Tap("ToDisplay");
+  Tap("Filter/RightArrow");
+  Press({Key::Backspace});
+  Tap("ToController");
+  Tap("Reverse/RightArrow");
+  Tap("Apply");
+
+  for (const auto& [page, asked] : {std::pair("ToDisplay", "display"),
+                                    {"ToSound", "sound"},
+                                    {"ToGame", "game"},
+                                    {"ToController", "controller"}}) {
+    Tap(page);
+    Tap("Reset");
+    EXPECT_THAT(question(), HasSubstr(asked));
+    Tap("Card/No");
+    Tap("Reset");
+    Tap("Card/Yes");
+    EXPECT_TRUE(IsInReach("Reset")) << "the page stays";
+    Press({Key::Backspace});
+    if (page == std::string_view("ToSound")) {
+      EXPECT_EQ(options().bgmVolume, 10) << "at once";
+      EXPECT_EQ(OptionMenu::Instance()->ownMachine->Value(), 4);
+    }
+  }
+  EXPECT_EQ(OptionMenu::Instance()->filter->Index(), 0);
+  EXPECT_EQ(OptionMenu::Instance()->ownMachine->Value(), 3);
+  EXPECT_EQ(OptionMenu::Instance()->turnReverse->Index(), 0);
+
+  Tap("ToController");
+  Tap("Apply");
+  Tap("MainPage/Close");
+  EXPECT_FALSE(options().TurnReverse);
+  EXPECT_FALSE(options().screenFileter);
+  EXPECT_EQ(options().ownMachine, 3);
+}
+
+TEST_F(OptionMenuTest, TheManualTurnsItsPagesWithinItsEndsAndOpensAtTheFirst) {
+  Tap("ToManual");
+  const rt::Transform& strip = *Find<MenuOptionManual>().panelParent;
+  for (int i = 0; i < 5; ++i) Tap("Next");
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(strip.localPosition().x, -960 * 3) << "four pages, under a stopped clock";
+  Press({Key::Left});
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(strip.localPosition().x, -960 * 2);
+
+  Press({Key::Backspace});
+  Tap("ToManual");
+  EXPECT_FLOAT_EQ(strip.localPosition().x, 0);
+  Tap("Previous");
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(strip.localPosition().x, 0);
 }
 
 TEST_F(OptionMenuTest, TheScoreResetOutlastsARestart) {
