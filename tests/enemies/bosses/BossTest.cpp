@@ -186,6 +186,45 @@ TEST_F(BossTest, AQuietDestructionPaysNothingAndAwaitsItsEvent) {
   EXPECT_EQ(PlayerInfo::score(false), 0);
 }
 
+TEST_F(BossTest, ItsDeathHidesTheModelOrStopsItsAnimatorsWhenAsked) {
+  const struct {
+    const char* flags;
+    bool isShown;
+    bool isAnimated;
+    int lingerFrames;
+  } cases[] = {
+      {"", true, true, 0},
+      {"isDisableDeadEnd: true", true, false, 0},
+      {"isDisableObjectDeadEnd: true", false, true, 90},
+      {"isDisableObjectDeadEndFast: true", false, true, 90},
+  };
+  int plainFrames = 0;
+  for (const auto& [flags, isShown, isAnimated, lingerFrames] : cases) {
+    SCOPED_TRACE(flags);
+    Restart();
+    Place("Common", fmt::format("BossParameter: {{{}}}", flags));
+    StartFight();
+    Hit("Boss", 5000);
+    // As the stage moves on, the fight's end shows the model again.
+    int frames = 0;
+    bool wasShown = true;
+    bool wasAnimated = true;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          if (stage().GetSeek() == Phase::Boss_effectB) return true;
+          ++frames;
+          wasShown = boss().transform().Child(0)->object().active();
+          wasAnimated = Find<rt::Animator>("Boss").enabled() && Find<rt::Animator>("Model").enabled();
+          return false;
+        },
+        900));
+    EXPECT_EQ(wasShown, isShown);
+    EXPECT_EQ(wasAnimated, isAnimated);
+    if (lingerFrames == 0 && plainFrames == 0) plainFrames = frames;
+    EXPECT_NEAR(frames, plainFrames + lingerFrames, 2);
+  }
+}
+
 TEST_F(BossTest, ActionsWaitForTheirTimeTheirFormAndEachOther) {
   Place("Common",
         "BossParameter: {turretAction: {actionList: [{actions: ["
