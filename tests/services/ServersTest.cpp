@@ -100,6 +100,7 @@ class ServersTest : public SceneTest {
     settings.contentServer = failure.empty() ? host : FailingAddress(failure);
     settings.rewardServer = settings.contentServer + "/reward";
     settings.storePage = "https://store.example/app";
+    settings.developerPage = "https://store.example/maker";
     settings.packageName = "own";
   }
 
@@ -250,6 +251,10 @@ TEST_F(ServersTest, TheScreenShowsShuffledGamesMarksTheInstalledOneAndFetchesOnc
     }
     EXPECT_EQ(std::set(links.begin(), links.end()).size(), links.size());
     EXPECT_FALSE(std::ranges::is_sorted(links));
+    platform.device.openedLinks.clear();
+    rt::Button& more = *Find("More").Get<rt::Button>();
+    more.onClick.Invoke(more);
+    EXPECT_THAT(platform.device.openedLinks, ElementsAre(FieldsAre("https://store.example/maker", "")));
 
     screen.AndroidBack();
     screen.SetActive(false);
