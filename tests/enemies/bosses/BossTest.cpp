@@ -401,6 +401,28 @@ TEST_F(BossTest, PodsFlyFireInPairsStaggerTheirBeamsAndPayTheirKiller) {
   EXPECT_EQ(PlayerInfo::score(true), 500);
 }
 
+TEST_F(BossTest, TheBossHoldsStillWhileThePodsBeamsFire) {
+  Place("Last", "position: [0, 20, 0]");
+  auto& manager = Find<BossOptionUnitManager>();
+  const auto speeds = [] {
+    return std::pair(Find<rt::Animator>("Boss").speed, Find<rt::Animator>("Model").speed);
+  };
+  boss().CallNamed("AnimatorCallWaitMotionWithOptionLaser");
+  Step();
+  EXPECT_EQ(speeds(), std::pair(1.0F, 1.0F)) << "no beam, no pause";
+
+  manager.Play();
+  StepSeconds(3.4);
+  manager.ShotLaser();
+  Step(2);
+  boss().CallNamed("AnimatorCallWaitMotionWithOptionLaser");
+  Step();
+  EXPECT_EQ(speeds(), std::pair(0.0F, 0.0F));
+  ASSERT_TRUE(StepUntil([&] { return !manager.isLaser(); }, 300));
+  Step();
+  EXPECT_EQ(speeds(), std::pair(1.0F, 1.0F));
+}
+
 TEST_F(BossTest, LaunchedMoversSpreadFireAndLeaveTheField) {
   Place("Common",
         "position: [0, 0, 0], children: {Bay: {extends: Prefab/Boss/_Launcher, with: {prefab: /Boss/Drone, "
