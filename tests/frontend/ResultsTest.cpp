@@ -238,4 +238,19 @@ TEST_F(CountDownTest, ItWaitsForTheShortageQuestionAndThenRunsOut) {
   EXPECT_EQ(view(), View::CONTINUE);
 }
 
+TEST_F(CountDownTest, GivingUpEndsTheCountAndTheTitleButtonLeaves) {
+  int declined = 0;
+  popup().clickActNG = [&] { ++declined; };
+  Tap("ButtonNo");
+  Step(2);
+  EXPECT_EQ(declined, 1);
+  EXPECT_TRUE(popup().gameOverUI->active());
+  EXPECT_FALSE(popup().continueUI->active());
+  EXPECT_EQ(DiaManager::GetDia(), 300);
+
+  Tap("Title");
+  ArriveAt(2);
+  EXPECT_EQ(rt::Time::scale(), 1);
+}
+
 }  // namespace
