@@ -93,6 +93,21 @@ TEST_F(PoolTest, DestroyedCopiesAreReplacedSkippedAndCleared) {
   EXPECT_EQ(Find<Orlenta::ObjectPool>().allList().front().list.size(), 3U);
 }
 
+TEST_F(PoolTest, APoolGrowsOnRequestAndAllItsCopiesCanBeFreedAtOnce) {
+  auto& pool = Find<Orlenta::ObjectPool>();
+  EXPECT_EQ(pool.AddCreateObjectPools("Shot", 2), 0) << "no pool yet";
+  const auto copies = Take(2);
+  EXPECT_EQ(pool.AddCreateObjectPools("Shot", 2), 5);
+  EXPECT_EQ(Pooled(), 6);
+
+  pool.DeActiveAll();
+  EXPECT_FALSE(copies[0]->active() || copies[1]->active());
+  EXPECT_EQ(pool.allList().front().maxObject, 5);
+  EXPECT_THAT(Take(2), ElementsAre(copies[0], copies[1]));
+  Take(3);
+  EXPECT_EQ(Pooled(), 6) << "the added copies are taken before any new one is made";
+}
+
 TEST_F(PoolTest, AWarmPoolAllocatesNothing) {
   const auto copies = Take(500);
   const auto cycle = [&] {
