@@ -9,6 +9,7 @@
 #include "runtime/animation/Animator.h"
 #include "runtime/render/Environment.h"
 #include "runtime/render/Light.h"
+#include "runtime/ui/Image.h"
 #include "stage/StageTest.h"
 #include "stage/gamestate/Achievements.h"
 #include "stage/timeline/AnimatorFunction.h"
@@ -244,6 +245,29 @@ TEST_F(TimelineTest, FogAndLightBlendToAPhasesValues) {
   StepSeconds(2);
   EXPECT_EQ(rt::Environment::current().fogStart, 270);
   EXPECT_EQ(stage().lightTarget->intensity, 3);
+}
+
+TEST_F(TimelineTest, TheTimelinesFadesCoverTheScreenInTheirColours) {
+  Launch();
+  const rt::Image& cover = *ScreenManager::Instance->fade;
+  const auto fade = [&](const char* event) {
+    stage().CallNamed(event, rt::Argument(2.0));
+    StepSeconds(0.6);
+    return cover.object().active() ? cover.color.r * cover.color.a : -1.0F;
+  };
+  EXPECT_EQ(fade("FadeInWhite"), 1);
+  EXPECT_EQ(fade("FadeOutWhite"), -1);
+  EXPECT_EQ(fade("FadeInEnforce"), 0);
+  EXPECT_EQ(fade("FadeOut"), -1);
+  EXPECT_EQ(fade("FadeInWhite"), 1);
+  EXPECT_EQ(fade("FadeOutEnforce"), -1);
+
+  stage().CallNamed("FadeInOut", rt::Argument(2.0));
+  StepSeconds(0.4);
+  EXPECT_NEAR(cover.color.a, 0.8, 0.05);
+  EXPECT_EQ(cover.color.r, 0) << "the colour of the last fade";
+  StepSeconds(1.2);
+  EXPECT_FALSE(cover.object().active());
 }
 
 TEST_F(TimelineTest, ThePlayAreaIsWhatTheCameraSeesAndAShakeLeavesItAlone) {
