@@ -138,6 +138,20 @@ TEST_F(HudTest, TwoPlayersContinueFreeFromTheirPanels) {
   EXPECT_EQ(DiaManager::GetDia(), 300);
 }
 
+TEST_F(HudTest, APlayerWhoWaitsToContinueThroughAClearGetsANewCraft) {
+  Launch(Craft::hokum, Craft::apache);
+  LoseLastLife(true);
+  ClearStage();
+  ASSERT_EQ(view(true), View::CONTINUE);
+  EXPECT_FALSE(ObjectPlayer::Of(true)) << "the next stage made none";
+
+  Press(2, Button::A);
+  ASSERT_TRUE(ObjectPlayer::Of(true));
+  EXPECT_TRUE(StepUntil([] { return ObjectPlayer::Of(true)->isPlay(); }));
+  EXPECT_EQ(view(true), View::PLAY);
+  EXPECT_EQ(view(false), View::PLAY);
+}
+
 using ContinueTest = InGameTest;
 
 TEST_F(ContinueTest, EachContinueIsPaidAndCountedOnce) {
