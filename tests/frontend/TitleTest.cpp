@@ -89,6 +89,19 @@ TEST_F(TitleTest, AHeldDirectionMovesTheSpeedFactorAHundredthAFrame) {
   EXPECT_FALSE(ScreenManager::isFade());
 }
 
+TEST_F(TitleTest, CancelLeavesTheOptionPageAndThenClosesTheMenu) {
+  BootToMenu();
+  Tap("Handling");
+  ASSERT_FALSE(IsInReach("Main/Start"));
+  Press({Key::Backspace});
+  EXPECT_TRUE(IsInReach("Main/Start"));
+  Press({Key::Backspace});
+  EXPECT_FALSE(IsInReach("Main/Start"));
+  EXPECT_FALSE(ScreenManager::isFade());
+  Press({Key::Enter});
+  EXPECT_TRUE(IsInReach("Main/Start")) << "the title opens it again";
+}
+
 TEST_F(TitleTest, TheRewardIsPaidEvenIfTheMenuClosesMeanwhile) {
   BootToMenu();
   Tap("Reward");
