@@ -487,6 +487,25 @@ TEST_F(BossTest, AnIndependentWeaponStartsWithTheFightAndVanishesOutside) {
   EXPECT_EQ(PlayerInfo::score(false), 0);
 }
 
+TEST_F(BossTest, AWeaponWithAnExitPlaysItOutsideUntilNoCameraSeesIt) {
+  // Only a renderer on its own object tells a weapon whether it is seen. A big one is seen past the border.
+  Place("Common",
+        "BossParameter: {indepWeapon: [Escort]}, "
+        "children: {Escort: {extends: Prefab/Boss/_Weapon, active: false, scale: [10, 10, 10], "
+        "MeshRenderer: {mesh: Model/Item/pickup/cellCore}, "
+        "BossIndependentWeapon: {deleteToScreenOut: true, screenOutAnimName: wait}}}");
+  StartFight();
+  Step(2);
+  Find("Escort").transform().localPosition({90, 0, 0});
+  Step(30);
+  EXPECT_TRUE(Find("Escort").active()) << "outside the play area, but still in sight";
+  EXPECT_EQ(Find<rt::Animator>("Escort").currentState().name, "wait");
+
+  Find("Escort").transform().localPosition({2000, 0, 0});
+  Step(3);
+  EXPECT_FALSE(Find("Escort").active());
+}
+
 TEST_F(BossTest, LightningPassesOverAFallenPartAndEndsInABeamAtTheCraft) {
   Place("Common",
         "position: [0, 0, 0], BossParameter: {subWeaponS: [A, Left, B]}, children: {"
