@@ -373,6 +373,30 @@ TEST_F(BossTest, ALimbRunsBackwardsAndPauses) {
   EXPECT_NEAR(stride(), 2, 0.1);
 }
 
+TEST_F(BossTest, TheWalkersArmsHoldItsFireUntilBothHaveFallenAndItCanFallQuietly) {
+  Place("Walker",
+        "BossParameterST5Boss1st: {explosionDisableLeftArm: ArmL, explosionDisableRightArm: ArmR}, "
+        "children: {ArmL: {}, ArmR: {}}");
+  StartFight();
+  auto& walker = Find<BossParameterST5Boss1st>();
+  const auto firesAfter = [&](void (BossParameterST5Boss1st::*fall)()) {
+    if (fall) (walker.*fall)();
+    const std::size_t before = Shots().size();
+    walker.ST5SubWeaponCheckShot(0);
+    Step(5);
+    return Shots().size() > before;
+  };
+  StepSeconds(1);
+  EXPECT_FALSE(firesAfter(nullptr));
+  EXPECT_FALSE(firesAfter(&BossParameterST5Boss1st::ST5SubExplosionLeftArm));
+  EXPECT_TRUE(firesAfter(&BossParameterST5Boss1st::ST5SubExplosionRightArm));
+
+  walker.ExplosionOnly();
+  EXPECT_TRUE(walker.isExplosion());
+  EXPECT_TRUE(Reaches(Phase::Boss_effectB));
+  EXPECT_EQ(PlayerInfo::score(false), 0);
+}
+
 TEST_F(BossTest, PodsFlyFireInPairsStaggerTheirBeamsAndPayTheirKiller) {
   Place("Last", "position: [0, 20, 0]", true);
   auto& manager = Find<BossOptionUnitManager>();
