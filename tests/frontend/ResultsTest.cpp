@@ -238,6 +238,20 @@ TEST_F(CountDownTest, ItWaitsForTheShortageQuestionAndThenRunsOut) {
   EXPECT_EQ(view(), View::CONTINUE);
 }
 
+TEST_F(CountDownTest, TheShortageQuestionLeadsToTheShopWhichTheCountWaitsFor) {
+  DiaManager::AddDia(-300);
+  Press(1, Button::A);
+  Tap("Yes");
+  EXPECT_TRUE(ScreenManager::GetActive(305));
+  EXPECT_FALSE(popup().shopConfirm->active());
+  StepSeconds(20);
+  EXPECT_TRUE(popup().continueCounter[9]->activeInScene());
+
+  ScreenManager::SetActive(true, 305);
+  StepSeconds(10);
+  EXPECT_TRUE(popup().gameOverUI->active());
+}
+
 TEST_F(CountDownTest, GivingUpEndsTheCountAndTheTitleButtonLeaves) {
   int declined = 0;
   popup().clickActNG = [&] { ++declined; };
