@@ -128,6 +128,14 @@ TEST_F(TurretTest, AnEnforcedSwingTurnsByTheFrameAndComesBack) {
   EXPECT_NEAR(HeadYaw(), 20, 0.01);
 }
 
+TEST_F(TurretTest, ASwingThatIsNotEnforcedFiresByItsClockAndTurnsNothing) {
+  BuildTurret("isSwing: true, endRotate: 90, swingTime: 2, shotSpan: 0.16, isReverse: true");
+  const Firing firing = Fire();
+  EXPECT_THAT(firing.frames, ElementsAre(1, 11, 21, 31, 41, 51));
+  EXPECT_THAT(firing.angles, testing::Each(0));
+  EXPECT_NEAR(HeadYaw(), 0, 0.01);
+}
+
 TEST_F(TurretTest, ASwingHoldsWhileTheGameIsPaused) {
   auto& turret = BuildTurret("isSwing: true, isSwingEnforce: true, endRotate: 90, swingTime: 3, shotSpan: 0");
   Order();
