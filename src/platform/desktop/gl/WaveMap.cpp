@@ -46,6 +46,26 @@ void AddWave(const Wave& wave, std::vector<float>& slopes) {
   }
 }
 
+/// Each texel of the next smaller level is the mean of four. The map tiles, so its halves do too.
+std::vector<float> Halve(const std::vector<float>& slopes, int size) {
+  const int half = size / 2;
+  std::vector<float> smaller(static_cast<std::size_t>(half * half));
+  for (int y = 0; y < half; ++y) {
+    for (int x = 0; x < half; ++x) {
+      const auto at = [&](int dx, int dy) { return slopes[(2 * y + dy) * size + 2 * x + dx]; };
+      smaller[y * half + x] = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1)) / 4;
+    }
+  }
+  return smaller;
+}
+
+void Upload(int level, int size, const std::vector<float>& slopes) {
+  std::vector<rt::ColorBytes> pixels;
+  pixels.reserve(slopes.size());
+  for (const float slope : slopes) pixels.push_back(rt::ToBytes({slope, slope, slope, 1}));
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
 }  // namespace
 
 Texture MakeWaveMap() {
@@ -53,12 +73,14 @@ Texture MakeWaveMap() {
   std::vector<float> slopes(SIZE * SIZE, LEVEL);
   for (const Wave& wave : RaiseWaves()) AddWave(wave, slopes);
 
-  std::vector<rt::ColorBytes> pixels;
-  for (const float slope : slopes) pixels.push_back(rt::ToBytes({slope, slope, slope, 1}));
   Texture map;
   glBindTexture(GL_TEXTURE_2D, map);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SIZE, SIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The levels are made here rather than by the driver, which under software drawing first compiles
+  // shaders for it and so holds up the first picture.
+  for (int level = 0, size = SIZE; size >= 1; ++level, size /= 2) {
+    if (level > 0) slopes = Halve(slopes, size * 2);
+    Upload(level, size, slopes);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   return map;
 }
