@@ -39,7 +39,7 @@ void DesktopDevice::ApplyDisplay(const rt::DisplayWishes& wishes) {
   wishes.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   if (!stayWindowed && wishes.fullScreen != fullScreen) {
     fullScreen = wishes.fullScreen;
-    SDL_SetWindowFullscreen(window.handle(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window.fullscreen(fullScreen);
   }
 }
 

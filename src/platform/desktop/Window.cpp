@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -35,7 +36,8 @@ SDL_Window* Open(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
   if (options.fullscreen && !options.offscreen) {
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Until the switch after the first picture, a window without a frame stands in for the full screen.
+    flags |= SDL_WINDOW_BORDERLESS;
     SDL_GetDisplayBounds(0, &area);  // Without a window manager nothing else would enlarge the window.
   }
   return SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags);
@@ -69,7 +71,8 @@ Window::Window(const WindowOptions& options)
              static_cast<float>(std::max(options.height, 1))),
       video(options.offscreen),
       window(Open(options), SDL_DestroyWindow),
-      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
+      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext),
+      fullscreenWish(options.fullscreen && !options.offscreen) {
   if (!context) Fail("The graphics driver does not offer OpenGL ES 3.0");
   if (options.offscreen) return;
   SDL_SetWindowMinimumSize(window.get(), MIN_WIDTH, MIN_HEIGHT);
@@ -96,9 +99,20 @@ rt::Vec2 Window::ToScreen(float windowX, float windowY) const {
 }
 
 void Window::fullscreen(bool value) {
-  SDL_SetWindowFullscreen(window.get(), value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  fullscreenWish = value;
+  if (hasPresented) Switch();
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window.get()); }
+void Window::Switch() {
+  const bool isFullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (fullscreenWish == isFullscreen) return;
+  SDL_SetWindowFullscreen(window.get(), fullscreenWish ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!fullscreenWish) SDL_SetWindowBordered(window.get(), SDL_TRUE);
+}
+
+void Window::Present() {
+  SDL_GL_SwapWindow(window.get());
+  if (!std::exchange(hasPresented, true)) Switch();
+}
 
 }  // namespace platform

@@ -37,10 +37,12 @@ class Window {
   /// A place in the window, as mouse events give it, in pixels from the bottom left of the picture.
   rt::Vec2 ToScreen(float windowX, float windowY) const;
 
-  /// Shows what has been drawn; with `vsync` it waits for the display.
+  /// Shows what has been drawn; with `vsync` it waits for the display. After the first picture the window
+  /// fills the display, when that is wished.
   void Present();
 
-  /// Fills the display, or returns to a window.
+  /// Fills the display, or returns to a window. Before the first picture the switch waits for it: without
+  /// a window manager to answer, SDL spends a tenth of a second waiting for one.
   void fullscreen(bool value);
 
   SDL_Window* handle() const { return window.get(); }
@@ -55,11 +57,14 @@ class Window {
   };
 
   rt::Vec2 pixelSize() const;
+  void Switch();
 
   float aspect;
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
+  bool fullscreenWish;  ///< Given by the options until the game has its own.
+  bool hasPresented = false;
 };
 
 }  // namespace platform
