@@ -105,9 +105,9 @@ void Window::fullscreen(bool value) {
 
 void Window::Switch() {
   const bool isFullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (fullscreenWish == isFullscreen) return;
-  SDL_SetWindowFullscreen(window.get(), fullscreenWish ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!fullscreenWish) SDL_SetWindowBordered(window.get(), SDL_TRUE);
+  if (fullscreenWish != isFullscreen)
+    SDL_SetWindowFullscreen(window.get(), fullscreenWish ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!fullscreenWish) SDL_SetWindowBordered(window.get(), SDL_TRUE);  // In place of the frameless stand-in.
 }
 
 void Window::Present() {
