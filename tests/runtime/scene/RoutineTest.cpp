@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "Probe.h"
 #include "support/Allocations.h"
 #include "support/SceneTest.h"
@@ -131,6 +133,17 @@ TEST_F(RoutineTest, DelayedCallsRunInTheOrderMadeAndOutliveStopRoutines) {
   Step(30);
   EXPECT_EQ(TakeDiary(), "A.Pong A.Ping");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unknown")));
+}
+
+TEST_F(RoutineTest, TheProcessMayEndWhileObjectsLiveAndRoutinesWait) {
+  // As a library may do from inside a frame, when the display goes away.
+  EXPECT_EXIT(
+      {
+        owner->Start(CountAfter(rt::Seconds(10)));
+        owner->Start("Named", CountAfter(rt::NextFrame()));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 class Pooled : public rt::Component {
