@@ -84,8 +84,12 @@ DeadMotion::DeadMotion(rt::Ref<BossAnimator> animator, bool locks) : animator(an
 }
 
 rt::Routine DeadMotion::WaitForEnd() const {
-  if (!isTaken) co_return;
-  // The change takes two frames. It never shows when a later request has put the former state back.
+  if (isTaken) co_await WaitForEndAnyway();
+}
+
+rt::Routine DeadMotion::WaitForEndAnyway() const {
+  // The change takes two frames. It never shows when the request was refused or a later request has put the
+  // former state back.
   constexpr double LONGEST_CHANGE = 0.5;
   const double giveUp = rt::Time::now() + LONGEST_CHANGE;
   while (animator && (animator->getAnimatorStateInfo().id == stateBefore || !animator->isPlay()) &&

@@ -50,6 +50,8 @@ class DeadMotion {
 
   /// Ends at once when there is no such state.
   rt::Routine WaitForEnd() const;
+  /// Waits also when the request was refused, as a part does: then for the state that plays.
+  rt::Routine WaitForEndAnyway() const;
 
  private:
   rt::Ref<BossAnimator> animator;

@@ -100,7 +100,7 @@ rt::Routine BossSubWeapon::IEQuietDeath() {
 rt::Routine BossSubWeapon::PlayDeath() const {
   co_await rt::NextFrame();
   const DeadMotion motion(modelAnimator, false);
-  co_await motion.WaitForEnd();
+  co_await motion.WaitForEndAnyway();
   co_await rt::Seconds(disableDelay);
 }
 
