@@ -30,7 +30,6 @@ void St6Boss2ndBit::OnCreate() {
 }
 
 void St6Boss2ndBit::Move(int id) {
-  if (!RequireIndex(*this, "targetPos", targetPos, id)) return;
   tgtId = id;
   StartMove(PlayField::root(), false);
 }

@@ -128,7 +128,11 @@ TEST_F(BossHelperTest, ABitFliesToItsPointOnTheFieldAndBackOntoItsMovedBoss) {
   Step();
   EXPECT_THAT(ObjectBase::GamePositionOf(piece()), IsNear(40, -20, 0));
   Send("MoveReturn");
+  Step();
+  EXPECT_THAT(ObjectBase::GamePositionOf(piece()), IsNear(5, 30, 0));
+  // Without such a point the bit leaves its boss and stands where it is.
   Send("Move", "1");
+  Find("Carrier").transform().localPosition({0, 0, 0});
   Step();
   EXPECT_THAT(ObjectBase::GamePositionOf(piece()), IsNear(5, 30, 0));
   EXPECT_EQ(TakeErrors().size(), 1);
