@@ -54,8 +54,7 @@ void BossTurret::Lend(Data& pattern) {
 }
 
 void BossTurret::TurretStop() {
-  // A stopped pattern runs no end action, and must not keep the aim.
-  if (isTurretAction()) defDataID = _defDataID;
+  // A stopped pattern runs no end action: the aim stays with it until the next fire.
   for (Data& pattern : data) pattern.StopAll();
 }
 

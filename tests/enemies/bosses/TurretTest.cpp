@@ -186,10 +186,14 @@ TEST_F(TurretTest, AHiddenOrEmptyHandedTurretDoesNotPlay) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("9999")));
 }
 
-TEST_F(TurretTest, AStoppedPatternHandsTheAimBack) {
+TEST_F(TurretTest, AStoppedPatternKeepsTheAimUntilTheNextFire) {
   BossTurret& turret = BuildTurret("id: 2, shotNum: 9}, {id: 1, isLockTarget: true, isLockTargetFixed: true");
   turret.CallShot(2, nullptr, 0, nullptr, nullptr);
   turret.TurretStop();
+  EXPECT_FALSE(turret.isTurretAction());
+  turret.UpdateTurret(Find("Craft"), true, true);
+  EXPECT_NEAR(HeadYaw(), 0, 0.01);
+  Order();
   turret.UpdateTurret(Find("Craft"), true, true);
   EXPECT_NEAR(HeadYaw(), 180, 0.01);
 }
