@@ -98,6 +98,33 @@ TEST_F(BossTest, EveryKindEntersFightsFallsPaysAndMovesTheStageOn) {
   }
 }
 
+TEST_F(BossTest, EveryKindFallsAlsoWhenItsDeathFindsTheDeadMotionPlaying) {
+  // The request then changes no state, which looks like a change not yet taken.
+  const struct {
+    const char* kind;
+    std::vector<const char*> targets;
+    Phase next;
+  } cases[] = {
+      {"Common", {"Boss"}, Phase::Boss_effectB},
+      {"Group", {"Left", "Right"}, Phase::Boss_effectB},
+      {"Walker", {"Boss"}, Phase::Boss_effectB},
+      {"Last", {"Boss", "Boss"}, Phase::Clear},
+  };
+  for (const auto& [kind, targets, next] : cases) {
+    SCOPED_TRACE(kind);
+    Restart();
+    Place(kind);
+    StartFight();
+    ASSERT_TRUE(boss().ModelMotion->AnimatorAnim(0, "dead"));
+    Step(3);
+    for (const char* target : targets) {
+      Hit(target, 5000);
+      Step(2);
+    }
+    EXPECT_TRUE(Reaches(next));
+  }
+}
+
 TEST_F(BossTest, AMidBossStartsItsOwnFight) {
   Place("Common", "Animator: {controller: {states: {entry: {events: {1: AnimatorCallEndEntryMBoss}}}}}");
   boss().CallEntry();
@@ -348,6 +375,17 @@ TEST_F(BossTest, SkippingTheLastBarPaysEvenWithADeathAttackOfNoBullets) {
   EXPECT_EQ(PlayerInfo::score(false), 30000);
 }
 
+TEST_F(BossTest, SkippingTheBarsOfABossThatDestroysItselfPaysOnce) {
+  Place("Last");
+  StartFight();
+  ASSERT_TRUE(StepUntil([] { return boss().isExplosion(); }, 420));
+  for (int i = 0; i < 3; ++i) boss().CallNamed("AnimatorCallSkipHP");
+  EXPECT_EQ(PlayerInfo::stage_score(false).shotDown, 1);
+  EXPECT_TRUE(Reaches(Phase::Clear));
+  StepSeconds(3);
+  EXPECT_EQ(PlayerInfo::score(false), 30000);
+}
+
 TEST_F(BossTest, TheFreeMoveStopsAtItsLimit) {
   Place("Last", "BossParameter2nd: {isRelative: true}");
   StartFight();
@@ -528,6 +566,15 @@ TEST_F(BossTest, AWeaponWithAnExitPlaysItOutsideUntilNoCameraSeesIt) {
   Find("Escort").transform().localPosition({2000, 0, 0});
   Step(3);
   EXPECT_FALSE(Find("Escort").active());
+
+  // A second use leaves the same way.
+  Find("Escort").transform().localPosition({0, 0, 0});
+  Find<BossIndependentWeapon>("Escort").IwAnimatorStart();
+  Step(2);
+  Find("Escort").transform().localPosition({90, 0, 0});
+  Step(30);
+  EXPECT_TRUE(Find("Escort").active());
+  EXPECT_EQ(Find<rt::Animator>("Escort").currentState().name, "wait");
 }
 
 TEST_F(BossTest, LightningPassesOverAFallenPartAndEndsInABeamAtTheCraft) {
