@@ -172,6 +172,22 @@ TEST_F(BossTest, APartWithoutTheListSitsAnOrderOut) {
   EXPECT_EQ(Shots().size(), 2);
 }
 
+TEST_F(BossTest, APartWaitsForItsModelAlsoWhenTheModelRefusesToDie) {
+  Place("Common",
+        "children: {A: {extends: Prefab/Boss/_Part, position: [-30, 0, 0], BossSubWeapon: {modelAnimator: "
+        "Pose}, "
+        "children: {Pose: {Animator: {controller: {states: {spin: {.position.x: {0: 0, 1: 1}}}}}, "
+        "BossAnimator: {}}}}}");
+  StartFight();
+  ASSERT_TRUE(Find<BossAnimator>("Pose").AnimatorAnim(0, "spin", true, true));
+  Step(2);
+  Hit("A", 500);
+  StepSeconds(0.6);
+  EXPECT_TRUE(Find("A").active());
+  StepSeconds(0.6);
+  EXPECT_FALSE(Find("A").active());
+}
+
 TEST_F(BossTest, PartsTakeTheHitsOfTheirChildrenAndReturnOnlyWhenAllAreGone) {
   Place("Common", "children: {Fin: {BossSubWeaponChild: {parent: Left}}}");
   StartFight();
