@@ -6,6 +6,7 @@
 
 #include "platform/desktop/DesktopWeb.h"
 #include "runtime/host/BuildSettings.h"
+#include "runtime/render/Texture.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "services/promotion/MoreManager.h"
@@ -25,7 +26,12 @@ using namespace testing;
 constexpr const char* SCREEN_LIST = "/new_morelist/arcade/morelist.json";
 constexpr const char* MAIN_LIST = "/moregame/main.json";
 constexpr const char* CATEGORY_LIST = "/arcade.json";
-const std::string PICTURE = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x08\0\0\0\x08IEND"s;
+/// Two by two orange pixels.
+const std::string PICTURE =
+    "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0\x72\xB6\x0D\x24\0\0\0\x11IDAT"
+    "\x78\x9C\x63\xF8\xDF\xC0\xF0\x1F\x84\x19\x60\x0C\0\x5A\xCA\x09\xF9\xEF\xAE\x6A\xA1\0\0\0\0IEND\xAE\x42\x60\x82"s;
+/// A header that claims 8192 by 8192 pixels, which would take 256 MB decoded.
+const std::string VAST_PICTURE = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x20\0\0\0\x20\0\x08\x06\0\0\0IEND"s;
 
 /// The real client, which a test can wait for between frames.
 class AwaitedWeb : public platform::DesktopWeb {
@@ -283,6 +289,18 @@ TEST_F(ServersTest, TheScreenGivesUpOnABadListOrPicture) {
     ExpectScreenToGiveUp();
   }
   EXPECT_TRUE(WasLogged("json parse failed") && WasLogged("half.png: not a picture"));
+}
+
+TEST_F(ServersTest, ThePicturesComeDecodedAndAVastOneFailsUndecoded) {
+  Serve(SCREEN_LIST, List(2, Game("vast")));
+  Serve("/icons/vast.png", VAST_PICTURE);
+  MoregamesManager& screen = OpenScreen();
+  const auto& background = screen.mBackGround->sprite->texture();
+  EXPECT_TRUE(background->fileBytes().empty() && background->pixels().size() == 2 * 2 * 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("vast.png: the picture is 8192×8192 pixels")));
+  EXPECT_EQ(std::ranges::count_if(screen.mPackages, [](const auto& icon) { return bool(icon->sprite); }), 2);
+  StepSeconds(3.1);
+  EXPECT_FALSE(screen.getActive());
 }
 
 TEST_F(ServersTest, TheOlderManagerCachesItsPicturesAndMarksInstalledGames) {

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-/// HTTP over libcurl. All network work happens on a thread of its own, started by the first request.
+/// HTTP over libcurl. All network work happens on a thread of its own, started by the first request, and so
+/// does the decoding of the pictures asked for.
 class DesktopWeb : public rt::WebPort {
  public:
   DesktopWeb();

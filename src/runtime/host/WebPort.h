@@ -20,12 +20,24 @@ struct WebQuery {
   WebFields headers;
   std::optional<WebFields> form;    ///< Makes the request a form POST.
   float timeout = DEFAULT_TIMEOUT;  ///< Seconds for the whole exchange.
+  /// Above 0, the reply is to be a picture no larger than this either way, which a port may decode where it
+  /// arrives, away from the frames.
+  int pictureSide = 0;
+};
+
+/// A picture decoded from a reply: four bytes a pixel, rows from the top down. No pixels when the reply was
+/// no picture, or one larger than its query allowed.
+struct WebPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
 };
 
 struct WebReply {
   int status = 0;  ///< The HTTP status; 0 when no reply came.
   std::string body;
-  std::string error;  ///< Why no whole reply came; empty when one did.
+  std::string error;                  ///< Why no whole reply came; empty when one did.
+  std::optional<WebPicture> picture;  ///< From a port that decodes the pictures it was asked for.
 };
 
 /// Carries HTTP requests. None of its calls waits for the network.

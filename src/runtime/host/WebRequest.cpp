@@ -1,5 +1,6 @@
 #include "runtime/host/WebRequest.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <fmt/core.h>
@@ -7,6 +8,7 @@
 #include "runtime/host/Ports.h"
 #include "runtime/host/Static.h"
 #include "runtime/host/Url.h"
+#include "runtime/render/Texture.h"
 
 namespace rt {
 namespace {
@@ -26,12 +28,17 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, WebFields headers) 
   return Start({.url = std::move(url), .headers = std::move(headers)});
 }
 
+std::shared_ptr<WebRequest> WebRequest::GetPicture(std::string url, int maxSide) {
+  return Start({.url = std::move(url), .pictureSide = std::max(1, maxSide)});
+}
+
 std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, WebFields form, float timeout) {
   return Start({.url = std::move(url), .form = std::move(form), .timeout = timeout});
 }
 
 std::shared_ptr<WebRequest> WebRequest::Start(const WebQuery& query) {
   auto request = std::make_shared<WebRequest>();
+  request->pictureSide = query.pictureSide;
   exchanges.push_back({.request = request});
   if (IsWebUrl(query.url)) exchanges.back().ticket = ports().web->Send(query);
   return request;
@@ -56,7 +63,28 @@ void WebRequest::DeliverReplies() {
 void WebRequest::Finish(WebReply value) {
   reply = std::move(value);
   if (reply.status >= FIRST_ERROR_STATUS) reply.error = fmt::format("HTTP status {}", reply.status);
+  if (pictureSide > 0 && !failed()) TakePicture();
+  reply.picture.reset();
   _done = true;
+}
+
+/// The size is checked here as well, since not every port decodes: a picture too large must not reach the
+/// graphics device, which would decode it whole at its first draw.
+void WebRequest::TakePicture() {
+  const std::optional<Texture::Size> size = Texture::FileSize(reply.body);
+  if (!size) {
+    reply.error = "not a picture";
+  } else if (std::max(size->width, size->height) > pictureSide) {
+    _tooLarge = true;
+    reply.error = fmt::format("the picture is {}×{} pixels, over the {} allowed either way", size->width,
+                              size->height, pictureSide);
+  } else if (reply.picture) {
+    _picture =
+        Texture::FromPixels(reply.picture->width, reply.picture->height, std::move(reply.picture->pixels));
+    if (!_picture) reply.error = "the picture cannot be decoded";
+  } else {
+    _picture = Texture::FromFileBytes(reply.body, pictureSide);
+  }
 }
 
 }  // namespace rt

@@ -8,7 +8,6 @@
 namespace rt {
 namespace {
 
-constexpr int MAX_SIDE = 8192;
 constexpr int DOT_SIDE = 64;
 
 /// Bytes beyond the end count as zero.
@@ -30,6 +29,8 @@ struct Size {
   std::int64_t width = 0;
   std::int64_t height = 0;
 };
+
+constexpr std::size_t RGBA_BYTES = 4;
 
 Size PngSize(std::string_view bytes) {
   constexpr std::size_t WIDTH_AT = 16;
@@ -100,14 +101,36 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height, Format format) {
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromFileBytes(std::string bytes) {
-  const auto [width, height] = ImageSize(bytes);
-  if (std::min(width, height) < 1 || std::max(width, height) > MAX_SIDE) return nullptr;
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> pixels) {
+  if (std::min(width, height) < 1 || std::max(width, height) > MAX_SIDE ||
+      pixels.size() != std::size_t(width) * std::size_t(height) * RGBA_BYTES) {
+    return nullptr;
+  }
   auto texture = std::make_shared<Texture>();
-  texture->_width = static_cast<int>(width);
-  texture->_height = static_cast<int>(height);
+  texture->_width = width;
+  texture->_height = height;
+  texture->_pixels = std::move(pixels);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFileBytes(std::string bytes, int maxSide) {
+  const std::optional<Size> size = FileSize(bytes);
+  if (!size || std::max(size->width, size->height) > std::min(maxSide, MAX_SIDE)) return nullptr;
+  auto texture = std::make_shared<Texture>();
+  texture->_width = size->width;
+  texture->_height = size->height;
   texture->_fileBytes = std::move(bytes);
   return texture;
+}
+
+std::optional<Texture::Size> Texture::FileSize(std::string_view bytes) {
+  const auto [width, height] = ImageSize(bytes);
+  if (std::min(width, height) < 1) return std::nullopt;
+  // A declared side may not fit an int, and is too large either way.
+  const auto side = [](std::int64_t value) {
+    return static_cast<int>(std::min<std::int64_t>(value, INT32_MAX));
+  };
+  return Size{.width = side(width), .height = side(height)};
 }
 
 std::shared_ptr<Texture> Texture::Open(std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,11 +22,27 @@ class Texture : public Asset {
     Alpha,  ///< One byte a pixel: the coverage of white, as for glyphs.
   };
 
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+
+  /// The largest side of any picture.
+  static constexpr int MAX_SIDE = 8192;
+
   /// A transparent picture to be filled through `EditPixels`.
   static std::shared_ptr<Texture> Blank(int width, int height, Format format = Format::Rgba);
 
-  /// The picture in the bytes of such a file; none when they are no picture, cut off or absurdly large.
-  static std::shared_ptr<Texture> FromFileBytes(std::string bytes);
+  /// Pixels decoded elsewhere, four bytes each; none when there are not `width` × `height` of them.
+  static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> pixels);
+
+  /// The picture in the bytes of such a file; none when they are no picture, cut off, or larger than
+  /// `maxSide` either way.
+  static std::shared_ptr<Texture> FromFileBytes(std::string bytes, int maxSide = MAX_SIDE);
+
+  /// The size that a picture file declares, read from its first bytes alone; none for bytes that are no
+  /// whole picture file. Checking it costs next to nothing, decoding the picture does not.
+  static std::optional<Size> FileSize(std::string_view bytes);
 
   /// The resource `path`.png.
   static std::shared_ptr<Texture> Open(std::string_view path);

@@ -10,7 +10,6 @@
 #include "runtime/host/Ports.h"
 #include "runtime/host/WebRequest.h"
 #include "runtime/math/Generator.h"
-#include "runtime/render/Texture.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "services/support/SupportTools.h"
@@ -92,12 +91,12 @@ rt::Routine MoregamesManager::GetDatas() {
 }
 
 void MoregamesManager::SetData() {
-  Start(Download(mJsonData.BG_IMG_URL_ROW, {mBackGround}));
-  Start(Download(mJsonData.X_IMG_URL, {mClose}));
-  Start(Download(mJsonData.MORE_IMG_URL, {mMore}));
-  Start(Download(mJsonData.START_IMG_URL, {mStart}));
-  Start(Download(mJsonData.ICONBACK_IMG_URL, mPackageWrappers));
-  Start(Download(mJsonData.GOTIT_IMG_URL, mGotit));
+  Start(Download(mJsonData.BG_IMG_URL_ROW, {mBackGround}, MAX_BANNER_SIDE));
+  Start(Download(mJsonData.X_IMG_URL, {mClose}, MAX_BANNER_SIDE));
+  Start(Download(mJsonData.MORE_IMG_URL, {mMore}, MAX_BANNER_SIDE));
+  Start(Download(mJsonData.START_IMG_URL, {mStart}, MAX_BANNER_SIDE));
+  Start(Download(mJsonData.ICONBACK_IMG_URL, mPackageWrappers, MAX_ICON_SIDE));
+  Start(Download(mJsonData.GOTIT_IMG_URL, mGotit, MAX_ICON_SIDE));
 
   mInstalledApps = rt::Device::installedPackages();
   for (size_t slot = 0; slot < std::min(mPackages.size(), mPackageDatas.size()); ++slot) FillSlot(slot);
@@ -107,21 +106,24 @@ void MoregamesManager::SetData() {
 void MoregamesManager::FillSlot(size_t slot) {
   if (!Require(bool(mPackages[slot]), "mPackages")) return;
   const Package& game = mPackageDatas[slot];
-  Start(Download(game.IMG_URL, {mPackages[slot]}));
+  Start(Download(game.IMG_URL, {mPackages[slot]}, MAX_ICON_SIDE));
   if (const auto button = mPackages[slot]->object().GetInParents<rt::Button>()) button->usable = true;
   if (slot < mGotit.size() && mGotit[slot]) {
     mGotit[slot]->object().active(std::ranges::count(mInstalledApps, game.AOS_PACKAGE) > 0);
   }
 }
 
-rt::Routine MoregamesManager::Download(std::string address, Images targets) {
+rt::Routine MoregamesManager::Download(std::string address, Images targets, int maxSide) {
   address += ".png";
-  const auto request = rt::WebRequest::Get(address);
+  const auto request = rt::WebRequest::GetPicture(address, maxSide);
   ++mStartedCoroutine;
   while (!request->done()) co_await rt::NextFrame();
 
-  const auto picture =
-      request->failed() ? nullptr : rt::Sprite::From(rt::Texture::FromFileBytes(request->body()));
+  if (request->tooLarge()) {
+    rt::LogError("{}: {}", address, request->error());
+    co_return;
+  }
+  const auto picture = request->failed() ? nullptr : rt::Sprite::From(request->picture());
   if (!picture) {
     LogFailure(address, request->failed() ? request->error() : "not a picture");
     co_return;

@@ -17,6 +17,13 @@ class MoregamesManager : public PopupScreen {
  public:
   using Images = std::vector<rt::Ref<rt::Image>>;
 
+  /// The largest served picture in pixels either way, for the icons, their frames and the marks. They are
+  /// drawn at most 132 of the canvas's 1280 units wide, which is 264 pixels on a screen 2560 wide.
+  static constexpr int MAX_ICON_SIDE = 512;
+  /// The same for the background and the buttons: the background is drawn 1020 units wide, which is 2040
+  /// pixels on a screen 2560 wide. A picture larger still would only cost memory.
+  static constexpr int MAX_BANNER_SIDE = 2048;
+
   static void Describe(rt::Type<MoregamesManager>& type);
 
   std::string url;  ///< Of the list; left empty, the content server's.
@@ -49,7 +56,7 @@ class MoregamesManager : public PopupScreen {
   rt::Routine GetDatas();
   void SetData();
   void FillSlot(size_t slot);
-  rt::Routine Download(std::string address, Images targets);
+  rt::Routine Download(std::string address, Images targets, int maxSide);
   rt::Routine ShowIndicator();
   bool isDownloading() const { return mCoroutineCount < mStartedCoroutine; }
 
