@@ -308,9 +308,10 @@ TEST_F(ServersTest, TheOlderManagerCachesItsPicturesAndMarksInstalledGames) {
   const std::string list = List(11, Game("a.quorm.game"));
   EXPECT_THAT(Promote(list), SizeIs(12));
   EXPECT_TRUE(MoreManager::Instance()->isMoreViewOk());
-  EXPECT_EQ(extras.strBtnbackfile, "ICONBACK_IMG_URL.png");
-  for (const auto& [exists, file, package] : icons) {
-    EXPECT_EQ(platform.storage.Read(file), PICTURE);
+  EXPECT_EQ(extras.strBtnbackfile, platform.storage.PathOf("ICONBACK_IMG_URL.png"));
+  for (const auto& [exists, path, package] : icons) {
+    ASSERT_TRUE(path.starts_with(platform::MemoryStorage::FOLDER));
+    EXPECT_EQ(platform.storage.Read(path.substr(platform::MemoryStorage::FOLDER.size())), PICTURE);
     EXPECT_EQ(exists == MoreManager::TARV_EXIST::_exist, package == "a.quorm.game");
   }
 

@@ -19,6 +19,12 @@ class MemoryStorage : public rt::StoragePort {
   bool Rename(std::string_view from, std::string_view to) override;
   bool Remove(std::string_view name) override { return !isReadOnly && files.erase(std::string(name)) > 0; }
   std::shared_ptr<rt::StoragePort> OpenFolder(std::string_view name) override;
+  /// In a folder of its own name, since the files lie nowhere.
+  std::string PathOf(std::string_view name) const override {
+    return IsPlainName(name) ? std::string(FOLDER) + std::string(name) : "";
+  }
+
+  static constexpr std::string_view FOLDER = "memory/";
 };
 
 }  // namespace platform

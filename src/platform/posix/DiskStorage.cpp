@@ -59,12 +59,12 @@ class File {
 
 bool DiskStorage::Exists(std::string_view name) {
   std::error_code ignored;
-  return IsPlainName(name) && std::filesystem::exists(std::filesystem::symlink_status(PathOf(name), ignored));
+  return IsPlainName(name) && std::filesystem::exists(std::filesystem::symlink_status(Place(name), ignored));
 }
 
 std::optional<std::string> DiskStorage::Read(std::string_view name) {
   if (!IsPlainName(name)) return std::nullopt;
-  return File(PathOf(name), O_RDONLY).ReadAll();
+  return File(Place(name), O_RDONLY).ReadAll();
 }
 
 bool DiskStorage::Write(std::string_view name, std::string_view bytes) {
@@ -75,9 +75,9 @@ bool DiskStorage::Write(std::string_view name, std::string_view bytes) {
   // Two copies of the game take turns with the one temporary file.
   const File directory(folder, O_RDONLY | O_DIRECTORY);
   directory.Lock();
-  const std::string temporary = PathOf(".writing");
+  const std::string temporary = Place(".writing");
   const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.WriteAll(bytes) || !file.Sync() || std::rename(temporary.c_str(), PathOf(name).c_str()) != 0) {
+  if (!file.WriteAll(bytes) || !file.Sync() || std::rename(temporary.c_str(), Place(name).c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
@@ -86,20 +86,22 @@ bool DiskStorage::Write(std::string_view name, std::string_view bytes) {
 }
 
 bool DiskStorage::Rename(std::string_view from, std::string_view to) {
-  return IsPlainName(from) && IsPlainName(to) && std::rename(PathOf(from).c_str(), PathOf(to).c_str()) == 0;
+  return IsPlainName(from) && IsPlainName(to) && std::rename(Place(from).c_str(), Place(to).c_str()) == 0;
 }
 
 bool DiskStorage::Remove(std::string_view name) {
-  return IsPlainName(name) && ::unlink(PathOf(name).c_str()) == 0;
+  return IsPlainName(name) && ::unlink(Place(name).c_str()) == 0;
 }
 
 std::shared_ptr<rt::StoragePort> DiskStorage::OpenFolder(std::string_view name) {
   if (!IsPlainName(name)) return nullptr;
   std::error_code ignored;
-  std::filesystem::create_directories(PathOf(name), ignored);
-  return std::make_shared<DiskStorage>(PathOf(name));
+  std::filesystem::create_directories(Place(name), ignored);
+  return std::make_shared<DiskStorage>(Place(name));
 }
 
-std::string DiskStorage::PathOf(std::string_view name) const { return folder + '/' + std::string(name); }
+std::string DiskStorage::PathOf(std::string_view name) const { return IsPlainName(name) ? Place(name) : ""; }
+
+std::string DiskStorage::Place(std::string_view name) const { return folder + '/' + std::string(name); }
 
 }  // namespace platform

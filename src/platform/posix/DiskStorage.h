@@ -15,9 +15,10 @@ class DiskStorage : public rt::StoragePort {
   bool Rename(std::string_view from, std::string_view to) override;
   bool Remove(std::string_view name) override;
   std::shared_ptr<rt::StoragePort> OpenFolder(std::string_view name) override;
+  std::string PathOf(std::string_view name) const override;
 
  private:
-  std::string PathOf(std::string_view name) const;
+  std::string Place(std::string_view name) const;
 
   std::string folder;
 };

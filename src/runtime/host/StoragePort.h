@@ -22,6 +22,8 @@ class StoragePort {
   virtual bool Remove(std::string_view name) = 0;
   /// A folder within this one, which is made if it is missing. None for a name that is not plain.
   virtual std::shared_ptr<StoragePort> OpenFolder(std::string_view name) = 0;
+  /// Where the file lies, for those that hand it on by its path; empty for a name that is not plain.
+  virtual std::string PathOf(std::string_view name) const = 0;
 
   static bool IsPlainName(std::string_view name) {
     constexpr std::string_view FORBIDDEN("/\\\0", 3);

@@ -48,10 +48,12 @@ std::optional<std::string> LookUp(const rt::Json& list, std::string_view table, 
 
 rt::StoragePort& Cache() { return *rt::ports().storage; }
 
+/// The last segment of an address, or of a path in the data folder.
 std::string CacheFileOf(const std::string& address) { return address.substr(address.rfind('/') + 1); }
 
 /// Deletes a file that is no picture, so that it is fetched again next time. Answers whether it stays.
-bool KeepIfPicture(const std::string& file) {
+bool KeepIfPicture(const std::string& path) {
+  const std::string file = CacheFileOf(path);
   if (rt::Texture::FromFileBytes(Cache().Read(file).value_or(""))) return true;
   rt::LogWarning("{}: not a picture", file);
   Cache().Remove(file);
@@ -210,7 +212,7 @@ bool MoreManager::IsPromotedInCountry(std::string_view allowList, std::string_vi
 }
 
 void MoreManager::NoteExtra(int slot, const std::string& file) {
-  g_etcInfo[slot] = {TARV_EXIST::_exist, file};
+  g_etcInfo[slot] = {TARV_EXIST::_exist, Cache().PathOf(file)};
   ++m_nDownloadEtcCnt;
 }
 
@@ -218,7 +220,7 @@ void MoreManager::NoteIcons(const std::string& address, const std::string& file)
   for (IconInfo& icon : m_IconinfoVector) {
     if (icon.nExist == TARV_EXIST::_exist || icon.strImgfile != address) continue;
     icon.nExist = TARV_EXIST::_exist;
-    icon.strImgfile = file;
+    icon.strImgfile = Cache().PathOf(file);
     ++m_nDownloadIconCnt;
   }
 }

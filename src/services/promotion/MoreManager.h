@@ -30,7 +30,7 @@ class MoreManager : public rt::Component {
   struct IconInfo {
     /// While pictures are fetched, whether this one is cached; afterwards, whether the game is installed.
     TARV_EXIST nExist = TARV_EXIST::_none_exist;
-    std::string strImgfile;  ///< The picture's address, until it is its file in the data folder.
+    std::string strImgfile;  ///< The picture's address, until it is the path of its file in the data folder.
     std::string strPackage;
   };
 

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/posix/DiskStorage.h"
 #include "support/SceneTest.h"
@@ -71,6 +72,18 @@ TEST(DiskStorageTest, AKillLeavesTheOldOrTheNewFileWhole) {
     waitpid(writer, nullptr, 0);
     const std::optional<std::string> stored = storage.Read("file");
     EXPECT_TRUE(stored == texts[0] || stored == texts[1]);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(DiskStorageTest, APathLeadsToTheFileAndNeverOutOfTheFolder) {
+  const std::string folder = fmt::format("{}rotorwake-paths-{}", testing::TempDir(), getpid());
+  platform::DiskStorage storage(folder);
+  ASSERT_TRUE(storage.Write("a.png", "bytes"));
+  std::ifstream file(storage.PathOf("a.png"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "bytes");
+  for (const char* name : {"", "../a.png", "a/b.png", ".a.png", "..\\a.png"}) {
+    EXPECT_EQ(storage.PathOf(name), "") << name;
   }
   std::filesystem::remove_all(folder);
 }
