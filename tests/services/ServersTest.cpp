@@ -323,7 +323,21 @@ TEST_F(ServersTest, TheOlderManagerCachesItsPicturesAndMarksInstalledGames) {
   EXPECT_FALSE(MoreManager::Instance()->isMoreViewOk());
   EXPECT_TRUE(MoreManager::Instance()->isMoreViewOk());
 
+  // A list without a chance keeps the usual one, and a denial names the application anywhere in its text.
+  std::string withoutRate = List(12);
+  withoutRate.erase(withoutRate.find(R"("RATE": "100", )"), 15);
+  EXPECT_THAT(Promote(withoutRate), SizeIs(12));
   EXPECT_THAT(Promote(List(12, {}, R"(, "DENY_APPID": "other|own")")), IsEmpty());
+  EXPECT_THAT(Promote(List(12, {}, R"(, "DENY_APPID": "owner")")), IsEmpty());
+
+  // Games that share a picture fetch it each.
+  web.sent.clear();
+  const std::string twins = fmt::format(R"({{"AOS_PACKAGE": "twin1", "IMG_URL": "{0}/icons/shared"}},
+                                           {{"AOS_PACKAGE": "twin2", "IMG_URL": "{0}/icons/shared"}})",
+                                        host);
+  EXPECT_THAT(Promote(List(11, twins)), SizeIs(12));
+  EXPECT_THAT(web.sent, SizeIs(2 + 2));
+  EXPECT_EQ(web.sent[2].url, web.sent[3].url);
 }
 
 TEST_F(ServersTest, TheTwelfthGameDecidesWhetherThereIsAPromotion) {

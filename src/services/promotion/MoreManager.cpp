@@ -1,7 +1,6 @@
 #include "services/promotion/MoreManager.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "runtime/assets/Json.h"
@@ -159,16 +158,15 @@ void MoreManager::ReadMainList(std::string_view text) {
 void MoreManager::ReadCategoryList(std::string_view text) {
   const std::optional<JsonClass> list = JsonClass::Parse(text);
   if (!list) return LogParseFailure();
-  if (!IsBlank(list->DENY_APPID) && std::ranges::count(rt::Split(list->DENY_APPID, '|'), m_strInfo) > 0)
-    return;
-  if (!list->RATE) return LogParseFailure();
-  m_nViewRate = *list->RATE;
+  if (!IsBlank(list->DENY_APPID) && list->DENY_APPID.find(m_strInfo) != std::string::npos) return;
+  if (list->RATE) m_nViewRate = *list->RATE;  // Else the chance stays at its default.
   if (!GatherExtras(*list)) return;
   for (const Package& game : list->PACKAGE) GatherIcon(game);
 
-  std::set<std::string> missing;
+  // Games that share a picture fetch it each; the first to arrive fills all of them.
+  std::vector<std::string> missing;
   for (const IconInfo& icon : m_IconinfoVector) {
-    if (icon.nExist == TARV_EXIST::_none_exist) missing.insert(icon.strImgfile);
+    if (icon.nExist == TARV_EXIST::_none_exist) missing.push_back(icon.strImgfile);
   }
   for (const std::string& address : missing) {
     DownloadPicture(address, std::bind_front(&MoreManager::NoteIcons, this, address));
