@@ -1,5 +1,6 @@
 #include "frontend/menus/options/MenuOptionSelect.h"
 
+#include "core/input/InputApp.h"
 #include "core/input/InputUpdater.h"
 #include "core/sound/SoundManager.h"
 #include "frontend/menus/Confine.h"
@@ -11,10 +12,6 @@ namespace {
 // Frames for which a direction is held before it repeats slowly, and fast.
 constexpr int SLOW_REPEAT_FROM = 24;
 constexpr int FAST_REPEAT_FROM = 180;
-
-bool IsHeld(InputUpdater::AxisButton direction) {
-  return InputUpdater::GetStateAxis(direction, 1) || InputUpdater::GetStateAxis(direction, 2);
-}
 
 }  // namespace
 
@@ -33,8 +30,13 @@ void MenuOptionStepper::OnActivate() {
 }
 
 void MenuOptionStepper::OnFrame() {
-  if (Repeats(IsHeld(InputUpdater::AxisButton::Left), pressLeftFlame)) Step(-1);
-  if (Repeats(IsHeld(InputUpdater::AxisButton::Right), pressRightFlame)) Step(1);
+  if (Repeats(IsHeld(-1), pressLeftFlame)) Step(-1);
+  if (Repeats(IsHeld(1), pressRightFlame)) Step(1);
+}
+
+bool MenuOptionStepper::IsHeld(int direction) const {
+  const auto axis = direction < 0 ? InputUpdater::AxisButton::Left : InputUpdater::AxisButton::Right;
+  return InputUpdater::GetStateAxis(axis, 1) || InputUpdater::GetStateAxis(axis, 2);
 }
 
 bool MenuOptionStepper::Repeats(bool isHeld, int& framesHeld) const {
@@ -63,8 +65,10 @@ void MenuOptionStepper::Show(std::string label, bool isDefault, bool isLowest, b
     text->text = std::move(label);
     text->color = isDefault ? defaultColor : normalColor;
   }
-  if (leftArrow) leftArrow->active(isLoop || !isLowest);
-  if (rightArrow) rightArrow->active(isLoop || !isHighest);
+  // A looping row leaves its arrows as they are.
+  if (isLoop) return;
+  if (leftArrow) leftArrow->active(!isLowest);
+  if (rightArrow) rightArrow->active(!isHighest);
 }
 
 // Choices
@@ -83,6 +87,15 @@ void MenuOptionSelect::Index(int index) {
 void MenuOptionSelect::Value(std::string_view key) {
   const auto found = std::ranges::find(values, key);
   if (found != values.end()) Index(found - values.begin());
+}
+
+bool MenuOptionSelect::IsHeld(int direction) const {
+  // Past the threshold, not at it. The keys and the d-pad push all the way, so they count as the stick.
+  for (const int pad : {1, 2}) {
+    if (GetLstickOrDpadAxis(pad).x * static_cast<float>(direction) > InputUpdater::AxisParam::inputThreshold)
+      return true;
+  }
+  return false;
 }
 
 void MenuOptionSelect::Step(int direction) {

@@ -30,6 +30,8 @@ class MenuOptionStepper : public MenuOptionText {
   void OnFrame() override;
   bool hasValue() const override { return true; }
 
+  /// Whether a direction (-1 or 1) is held on pad 1 or pad 2. Numbers go by the held state of either pad.
+  virtual bool IsHeld(int direction) const;
   virtual void Step(int direction) = 0;
   virtual void UpdateDisplay() = 0;
 
@@ -61,6 +63,8 @@ class MenuOptionSelect : public MenuOptionStepper {
   void Value(std::string_view key);
 
  protected:
+  /// The stick's x, or the d-pad, of pad 1 or pad 2 beyond 0.9.
+  bool IsHeld(int direction) const override;
   void Step(int direction) override;
   void UpdateDisplay() override;
   virtual int DefaultIndex() const { return defaultIndex; }
