@@ -142,6 +142,12 @@ TEST_F(MenuPartsTest, AKeyRowMarksItsDefaultAndReportsAStepThatAnEndStops) {
   EXPECT_THAT(reported, ElementsAre(0, 0));
   EXPECT_EQ(row.text->color.r, 0);
   EXPECT_FALSE(row.leftArrow->active());
+
+  // A stored index may be anything.
+  row.Index(7);
+  EXPECT_EQ(row.Value(), "c");
+  row.Index(-2);
+  EXPECT_EQ(row.Value(), "a");
 }
 
 TEST_F(MenuPartsTest, ATextBoxRefillsItsLabelsAndComesToRestAtEitherEnd) {

@@ -207,6 +207,36 @@ TEST_F(OptionMenuTest, TheBackgroundOpensItOnceARunningChangeHasEnded) {
   EXPECT_FALSE(ScreenManager::isSceneChange());
 }
 
+TEST_F(OptionMenuTest, AChoiceRowStepsForEitherPadPastTheThresholdAndForTheKeys) {
+  Tap("ToDisplay");
+  const MenuOptionSelect& row = *OptionMenu::Instance()->filter;
+  platform.input.Connect(1);
+  platform.input.Connect(2);
+  const struct {
+    int pad;
+    float tilt;
+    bool steps;
+  } pushes[] = {{1, 0.9F, false}, {2, -0.9F, false}, {1, 0.95F, true}, {2, -0.95F, true}};
+  for (const auto& [pad, tilt, steps] : pushes) {
+    const int before = row.Index();
+    platform.input.Tilt(pad, rt::PadAxis::LeftX, tilt);
+    Step();
+    platform.input.Tilt(pad, rt::PadAxis::LeftX, 0);
+    Step();
+    EXPECT_EQ(row.Index() != before, steps) << pad << " " << tilt;
+  }
+  const int before = row.Index();
+  Press({Key::Right});
+  EXPECT_NE(row.Index(), before);
+}
+
+TEST_F(OptionMenuTest, APageOpenedByATapShowsTheHelpOfItsFirstRow) {
+  Tap("ToGame");
+  const std::string help = MenuOptionText::TextOf(OptionMenu::Instance()->ownMachine->windowTextKey);
+  EXPECT_FALSE(help.empty());
+  EXPECT_EQ(OptionMenu::Instance()->windowText->text, help);
+}
+
 TEST_F(OptionMenuTest, AHeldDirectionRepeatsSlowlyAndThenFast) {
   Tap("ToGame");
   MenuOptionSelectNumber& row = *OptionMenu::Instance()->ownMachine;
