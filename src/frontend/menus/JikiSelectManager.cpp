@@ -66,7 +66,7 @@ bool JikiSelectManager::IsComplete() const {
 void JikiSelectManager::Load() {
   ScreenBase::Load();
   if (!IsComplete()) return;
-  starting = isEndCall = false;
+  starting = false;
   PlayerInfo::InitOptionSetting();
   SoundManager::CallBGM(SELECT_MUSIC);
   PlayerUI::stageLNumber = PlayerUI::stageRNumber = 1;

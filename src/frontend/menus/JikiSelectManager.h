@@ -83,6 +83,6 @@ class JikiSelectManager : public ScreenBase {
   Craft thisSelectID_p1 = Craft::NONE, thisSelectID_p2 = Craft::NONE;
   int cursorId_p1 = NO_CURSOR, cursorId_p2 = NO_CURSOR;  ///< Indexes into `selectPCList`.
   bool isOK_Player1 = false, isOK_Player2 = false;       ///< Has confirmed, or takes no part.
-  bool isEndCall = false;
-  bool starting = false;  ///< The screen is being left, either way.
+  bool isEndCall = false;  ///< The camera has arrived once; later visits do not wait for it again.
+  bool starting = false;   ///< The screen is being left, either way.
 };
