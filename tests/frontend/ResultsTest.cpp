@@ -91,6 +91,18 @@ TEST_F(RankingTest, TheScreenMarksTheNewPlaceAndReturnsToTheTitle) {
   EXPECT_NE(manager().sceneObject[1]->active(), manager().sceneObject[2]->active());
   PressBack();
   EXPECT_EQ(screen(), 2);
+
+  // A change of background cut short by leaving does not cover the next visit's.
+  ArriveAt(2);
+  ScreenManager::ChangeScreen(201);
+  ArriveAt(201);
+  manager().CallEnd();
+  StepSeconds(0.5);
+  PressBack();
+  ArriveAt(2);
+  ScreenManager::ChangeScreen(201);
+  ArriveAt(201);
+  EXPECT_EQ(manager().image->color, manager().outColor);
 }
 
 TEST_F(RankingTest, EveryWayOutOfTheTitlesViewUndoesIt) {
@@ -142,6 +154,11 @@ TEST_F(RankingTest, TheEditorStoresThePlayersName) {
   Restart();
   Boot();
   EXPECT_EQ(OptionSetting::Instance()->PlayerName, "-7 ");
+
+  // The blank has no sprite, and shows as nothing rather than as a plain box.
+  NameInput::Instance()->Init();
+  EXPECT_EQ(NameInput::Instance()->characters[2]->charImage->color.a, 0);
+  EXPECT_EQ(NameInput::Instance()->characters[1]->charImage->color.a, 1);
 }
 
 using EndingTest = InGameTest;
