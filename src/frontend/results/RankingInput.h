@@ -26,6 +26,8 @@ class RankingInput : public rt::Component {
   bool isInput = false;  ///< The last step had input.
 
   bool isCommit() const { return type == SELECT::COMMIT || type == SELECT::END; }
+  /// The reel indexes shown, from the first reel.
+  std::array<int, 3> shown() const { return {name1_id, name2_id, name3_id}; }
 
   /// Starts an entry.
   void Init();

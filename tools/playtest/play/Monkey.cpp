@@ -3,6 +3,8 @@
 #include "core/screens/Overlays.h"
 #include "core/screens/ScreenManager.h"
 #include "frontend/hud/PlayerUI.h"
+#include "frontend/results/RankingInput.h"
+#include "frontend/results/SceneEndingManager.h"
 #include "playtest/Failure.h"
 #include "playtest/Keys.h"
 #include "playtest/Operations.h"
@@ -11,6 +13,7 @@
 #include "playtest/play/StageRecorder.h"
 #include "runtime/host/Time.h"
 #include "runtime/ui/EventSystem.h"
+#include "services/ads/AdvertCard.h"
 
 namespace playtest {
 namespace {
@@ -47,16 +50,34 @@ bool DoPanelsAsk() {
          (PlayerUI::IsContinuePlayer2() && !PlayerUI::isPlay(false));
 }
 
+/// A full-screen advert stops the clock until it is dismissed.
 bool IsAskingSomething() {
   return DoPanelsAsk() || ReadKey("paused") != 0 || ReadKey("options") != 0 || ReadKey("dialog") != 0 ||
-         ReadKey("popup") != 0;
+         ReadKey("popup") != 0 || AdvertCard::shown;
 }
 
-/// A number that changes when the game answers in any way that a script could see.
+/// The name reels of the HUD's panels and of the ending, which no key shows.
+std::vector<rt::Ref<RankingInput>> NameReels() {
+  std::vector<rt::Ref<RankingInput>> reels;
+  if (PlayerUI::Instance) {
+    for (const bool isPlayer2 : {false, true})
+      reels.push_back(PlayerUI::Instance->panel(isPlayer2).rankingInput);
+  }
+  const auto ending = ScreenManager::GetCurrentScreen().As<SceneEndingManager>();
+  if (ending) reels.push_back(ending->p2_ranking);
+  return reels;
+}
+
+/// A number that changes when the game answers in any way that a player could see.
 double VisibleState() {
   double state = 0;
   for (const Key& key : AllKeys()) {
     if (key.name != "objects") state = state * 1.1 + key.read();
+  }
+  for (const rt::Ref<RankingInput> reel : NameReels()) {
+    if (!reel) continue;
+    state = state * 1.1 + static_cast<int>(reel->type);
+    for (const int shown : reel->shown()) state = state * 1.1 + shown;
   }
   return state;
 }
