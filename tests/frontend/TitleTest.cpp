@@ -117,13 +117,17 @@ TEST_F(TitleTest, TheRewardIsPaidEvenIfTheMenuClosesMeanwhile) {
 TEST_F(TitleTest, HowToPlayTakesThePadUntilItsLastPageAndStartsOverEachTime) {
   BootToMenu();
   Tap("HowTo");
+  const rt::Text& button = *Find<HowToPlay>().nextLabel;
+  EXPECT_EQ(button.text, "NEXT");
   Press({Key::Enter, Key::Enter, Key::Enter});
   EXPECT_EQ(Find<HowToPlay>().currentPage, 3);
+  EXPECT_EQ(button.text, "CLOSE") << "the last press closes the window";
   Press({Key::Enter});
   EXPECT_FALSE(ScreenManager::isFade());
 
   Tap("HowTo");
   EXPECT_THAT(Find<HowToPlay>().panelParent->localPosition(), IsNear(0, 0, 0));
+  EXPECT_EQ(button.text, "NEXT");
   Press({Key::Escape});
   EXPECT_TRUE(IsInReach("HowTo"));
 }

@@ -7,6 +7,7 @@
 #include "runtime/assets/Resources.h"
 #include "runtime/scene/Object.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr rt::TweenTiming PAGE_TURN{.seconds = 0.4F, .ease = rt::Ease::OutQuart}
 }  // namespace
 
 void HowToPlay::Describe(rt::Type<HowToPlay>& type) {
-  RT_FIELDS(type, panelParent, maxPage, callback, panels, pageWidth);
+  RT_FIELDS(type, panelParent, maxPage, callback, panels, pageWidth, nextLabel, nextTextKey, lastTextKey);
   RT_OPERATIONS(type, NextPage, ChangePage);
 }
 RT_REGISTER(HowToPlay);
@@ -28,6 +29,7 @@ void HowToPlay::OnActivate() {
   }
   // Those of another language go.
   rt::Resources::FreeUnused();
+  ShowNextLabel();
 
   if (!Require(bool(panelParent), "panelParent")) return;
   rt::Tweens::Stop(*panelParent);
@@ -47,6 +49,14 @@ void HowToPlay::NextPage() {
 }
 
 void HowToPlay::ChangePage() const {
+  ShowNextLabel();
   rt::Tweens::StopAll();
   if (panelParent) rt::Tweens::MoveLocal(*panelParent, {-pageWidth * currentPage, 0, 0}, PAGE_TURN);
+}
+
+void HowToPlay::ShowNextLabel() const {
+  if (!nextLabel || !Localize::Instance()) return;
+  const std::string text =
+      Localize::Instance()->GetText(currentPage < maxPage - 1 ? nextTextKey : lastTextKey);
+  if (!text.empty()) nextLabel->text = text;
 }

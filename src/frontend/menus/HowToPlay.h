@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "runtime/assets/EventList.h"
@@ -7,7 +8,8 @@
 
 namespace rt {
 class Image;
-}
+class Text;
+}  // namespace rt
 
 /// An overlay that pages through the instruction pictures in the options' language.
 class HowToPlay : public rt::Component {
@@ -19,6 +21,10 @@ class HowToPlay : public rt::Component {
   rt::EventList callback;  ///< For going on from the last page.
   std::vector<rt::Ref<rt::Image>> panels;
   float pageWidth = 800;
+  /// The label of the button that turns the pages; it names what the next press does, by the rows of
+  /// the option texts that say so before the last page and on it.
+  rt::Ref<rt::Text> nextLabel;
+  std::string nextTextKey, lastTextKey;
 
   int currentPage = 0;
 
@@ -31,4 +37,7 @@ class HowToPlay : public rt::Component {
   void OnActivate() override;
   void OnFrame() override;
   void OnDeactivate() override;
+
+ private:
+  void ShowNextLabel() const;
 };
