@@ -196,9 +196,11 @@ setData: [{stage: "11", bossPrefab: /Prefab/Craft/apache2, scale: 2}])");
   ASSERT_TRUE(StepUntil([&] { return ending.gameOver->active(); }));
   StepSeconds(2);
   EXPECT_EQ(Find<rt::Image>("SlideFade").color.a + Find<rt::Image>("PageFade").color.a, 0);
+  EXPECT_FALSE(ending.tapPrompt->activeInScene()) << "player 2's name is pending";
   platform.input.Tap({100, 100});
   StepSeconds(10);
   EXPECT_EQ(screen(), 101) << "the tap came while player 2's name was pending";
+  EXPECT_TRUE(ending.tapPrompt->activeInScene());
   EXPECT_THAT(SaveUser::RankingData(), HasSubstr("~27+31+20_3_1_3_7"));
   EXPECT_THAT(SaveUser::RankingData(), HasSubstr("|27+31+20_1_1_3_6"));
 

@@ -75,8 +75,8 @@ void StartNextLoop() {
 
 void SceneEndingManager::Describe(rt::Type<SceneEndingManager>& type) {
   type.Extends<ScreenBase>();
-  RT_FIELDS(type, modelParent, uiMain, thankYou, theEnd, gameOver, uiP1, uiP2, uiStage, uiTime, fadeUI,
-            fadeModel, numberSpriteScore, numberSpriteStage, p1_ranking, p2_ranking);
+  RT_FIELDS(type, modelParent, uiMain, thankYou, theEnd, gameOver, tapPrompt, uiP1, uiP2, uiStage, uiTime,
+            fadeUI, fadeModel, numberSpriteScore, numberSpriteStage, p1_ranking, p2_ranking);
 }
 RT_REGISTER(SceneEndingManager);
 
@@ -216,9 +216,11 @@ rt::Routine SceneEndingManager::IEEnding() {
   Start("IERankingInput_p2", IERankingInput_p2());
   co_await Backward(*fadeUI, PAGE_GAP);
 
+  if (tapPrompt) tapPrompt->active(false);
   ShowPage(gameOver);
   co_await Forward(*fadeUI, 0);
   while (isRankingWait_p1 || isRankingWait_p2) co_await rt::NextFrame();
+  if (tapPrompt) tapPrompt->active(true);
   // The press that has ended a name entry does not also end this page.
   do {
     co_await rt::NextFrame();

@@ -30,6 +30,7 @@ class SceneEndingManager : public ScreenBase {
   rt::Ref<rt::Transform> modelParent;
   rt::Ref<rt::Object> uiMain;  ///< The panel of the slides.
   rt::Ref<rt::Object> thankYou, theEnd, gameOver;
+  rt::Ref<rt::Object> tapPrompt;  ///< On the game-over page, once a tap is all that it waits for.
   rt::Ref<EndingPlayerScoreUI> uiP1, uiP2;
   rt::Ref<EndingStageNumberUI> uiStage;
   rt::Ref<EndingTimeNumberUI> uiTime;
