@@ -24,7 +24,12 @@ using testing::HasSubstr;
 
 class HudTest : public InGameTest {
  protected:
-  static rt::Object& Part(std::string_view path) { return Find("Hud").transform().Find(path)->object(); }
+  /// What keeps to the corners lies on the HUD's picture; the pop-ups lie over the whole screen.
+  static rt::Object& Part(std::string_view path) {
+    rt::Transform& hud = Find("Hud").transform();
+    const rt::Ref<rt::Transform> onPicture = hud.Find(std::string("Picture/").append(path));
+    return (onPicture ? onPicture : hud.Find(path))->object();
+  }
   static size_t ShownIn(std::string_view path) { return Part(path).GetAllInChildren<rt::Image>().size(); }
 };
 
