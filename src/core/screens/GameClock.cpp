@@ -1,11 +1,24 @@
 #include "core/screens/GameClock.h"
 
+#include <utility>
+
 #include "runtime/host/Time.h"
 
 namespace {
 
 int& holds = rt::Static<int>(0);
 float& waitingScale = rt::Static<float>(1.0F);
+bool& isWorldHeld = rt::Static<bool>(false);
+
+void AddHold() {
+  if (holds++ > 0) return;
+  waitingScale = rt::Time::scale();
+  rt::Time::scale(0);
+}
+
+void RemoveHold() {
+  if (--holds == 0) rt::Time::scale(waitingScale);
+}
 
 }  // namespace
 
@@ -21,16 +34,28 @@ void GameClock::scale(float value) {
   }
 }
 
+void GameClock::StopWorld(bool isStopped) {
+  if (std::exchange(isWorldHeld, isStopped) == isStopped) return;
+  if (isStopped) {
+    AddHold();
+  } else {
+    RemoveHold();
+  }
+}
+
+bool GameClock::isWorldStopped() { return isWorldHeld; }
+
+float GameClock::screenDelta() {
+  if (!isWorldHeld) return rt::Time::delta();
+  return holds == 1 ? rt::Time::unscaledDelta() * waitingScale : 0;
+}
+
 void ClockStop::Hold() {
-  if (_isHeld) return;
-  _isHeld = true;
-  if (holds++ > 0) return;
-  waitingScale = rt::Time::scale();
-  rt::Time::scale(0);
+  if (std::exchange(_isHeld, true)) return;
+  AddHold();
 }
 
 void ClockStop::Release() {
-  if (!_isHeld) return;
-  _isHeld = false;
-  if (--holds == 0) rt::Time::scale(waitingScale);
+  if (!std::exchange(_isHeld, false)) return;
+  RemoveHold();
 }

@@ -10,6 +10,14 @@ void scale(float value);
 /// Whether some overlay holds the clock.
 bool isHeld();
 
+/// Stops the world of a stage that is being left, from the choice of a way out until its scene is unloaded.
+/// Play stands still as under any stop, but the screens' own time runs on: see screenDelta.
+void StopWorld(bool isStopped);
+bool isWorldStopped();
+/// The frame's time for fades, the change splash and the waits on the way out of a stage: scaled time,
+/// which a stopped world does not hold up. Any other stop does.
+float screenDelta();
+
 }  // namespace GameClock
 
 /// An overlay's hold on the clock. Holds may overlap and end in any order.

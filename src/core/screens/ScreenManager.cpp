@@ -102,9 +102,17 @@ void ScreenManager::InitSelectSymbol() {
   if (Instance) Instance->stageSplash.InitSelectSymbol();
 }
 
+void ScreenManager::LeaveStage() {
+  if (Instance && !Instance->isChange && Instance->screenData &&
+      Instance->TypeOfScreen(Instance->s_name) == ScreenType::STAGE)
+    GameClock::StopWorld(true);
+}
+
 bool ScreenManager::ChangeScreen(int id) {
   if (Instance && !Instance->isChange && Instance->CallChange(id)) return true;
   InputUpdater::flgPause = false;
+  // The stage that was to be left plays on.
+  if (!isSceneChange()) GameClock::StopWorld(false);
   return false;
 }
 
@@ -118,6 +126,7 @@ std::optional<Screen> ScreenManager::RecordForRequest(int id) const {
 bool ScreenManager::CallChange(int id) {
   const std::optional<Screen> next = RecordForRequest(id);
   if (!next || !ScreenOf(s_name)) return false;
+  if (TypeOfScreen(s_name) == ScreenType::STAGE) GameClock::StopWorld(true);
   SoundManager::isStopSE = true;
   isChange = true;
   Start(Change(s_name, *next));
@@ -149,6 +158,7 @@ rt::Routine ScreenManager::Change(int oldId, Screen next) {
   if (oldType == ScreenType::STAGE) {
     co_await UnloadIfLoaded(oldScene);
     co_await UntilDone(rt::Resources::FreeUnused());
+    GameClock::StopWorld(false);
   } else {
     co_await rt::NextFrame();
   }
@@ -190,7 +200,7 @@ rt::Routine ScreenManager::Reveal(rt::Ref<ScreenBase> screen) {
   InputUpdater::flgPause = false;
   bool isStarted = false;
   for (float progress = 0; progress < 1;) {
-    progress = rt::Clamp01(progress + rt::Time::delta());
+    progress = rt::Clamp01(progress + GameClock::screenDelta());
     stageSplash.SetAlpha(1 - progress);
     if (progress > INIT_PROGRESS && !std::exchange(isStarted, true)) CallGuarded(screen, &ScreenBase::Init);
     co_await rt::NextFrame();

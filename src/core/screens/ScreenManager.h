@@ -9,6 +9,7 @@
 
 #include "core/data/ScreenData.h"
 #include "core/framework/Singleton.h"
+#include "core/screens/GameClock.h"
 
 namespace rt {
 class Animator;
@@ -109,6 +110,12 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   static rt::Ref<ScreenBase> GetCurrentScreen();
   static std::string thisScreenName();
   static bool isSceneChange() { return Instance && Instance->isChange; }
+  /// From the choice of a way out of a stage until its scene is unloaded. The stage stands still meanwhile,
+  /// and nothing may start over it: no menu, popup or back key.
+  static bool isLeavingStage() { return GameClock::isWorldStopped(); }
+  /// For a way out of the current stage, as soon as it is chosen; a change of screen from a stage begins
+  /// it by itself. Ends with the unload of the stage, or with a refused change.
+  static void LeaveStage();
   /// Starts a change of full screen. False while one runs, or when there is no such screen.
   static bool ChangeScreen(int id);
   /// Gives the back key to an open pause menu or else, unless a fade-in runs, to the screen `id`.

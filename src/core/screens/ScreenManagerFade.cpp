@@ -49,7 +49,7 @@ rt::Routine ScreenManager::ClearSkipNextFrame() {
 
 rt::Routine ScreenManager::RampCover(float from, float to, float speed) const {
   for (float progress = 0; progress < 1 && !isSkip;) {
-    progress = rt::Clamp01(progress + rt::Time::delta() * speed);
+    progress = rt::Clamp01(progress + GameClock::screenDelta() * speed);
     fade->color.a = rt::Lerp(from, to, progress);
     co_await rt::NextFrame();
   }

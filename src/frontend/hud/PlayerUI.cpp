@@ -117,6 +117,8 @@ void PlayerUI::OnFrame() {
 }
 
 void PlayerUI::StepPanels() {
+  // A stage on its way out takes no more players, answers and entries.
+  if (ScreenManager::isLeavingStage()) return;
   const bool isWaitingForBoth = p1.isTimerViewType() && p2.isTimerViewType() && rt::Time::scale() == 0;
   const bool isBlocked = IsEntryBlocked() && !isPopupShown();
   const bool hasPad = Overlays::HasPad(object());
@@ -140,10 +142,7 @@ void PlayerUI::DrawPanel(bool isPlayer2) {
 // Game over
 
 void PlayerUI::OpenGameOverUI(bool isPlayer2) {
-  if (!Instance) return;
-  // A stage that is being left runs on for a few frames behind the splash, where nobody could answer.
-  if (ScreenManager::isSceneChange() && !Instance->_gameOver->transform().parent()->object().activeInScene())
-    return;
+  if (!Instance || ScreenManager::isLeavingStage()) return;
 
   const Player& other = Instance->panel(!isPlayer2);
   const bool hasCraft = static_cast<bool>(ObjectPlayer::Of(isPlayer2));

@@ -10,7 +10,7 @@ constexpr std::string_view WAIT_ROUTINE = "IEWaitSceneChange";
 }  // namespace
 
 bool BackgroundMenuOpener::IsScreenBusy() {
-  return ScreenManager::isFade() || ScreenManager::isSceneChange();
+  return ScreenManager::isFade() || ScreenManager::isSceneChange() || ScreenManager::isLeavingStage();
 }
 
 void BackgroundMenuOpener::OnAppPause(bool isPaused) {

@@ -52,7 +52,8 @@ void PauseMenu::OnCreate() {
 }
 
 bool PauseMenu::CanOpen() {
-  return instance && std::ranges::none_of(SCENES_WITHOUT_PAUSE, [](std::string_view name) {
+  return instance && !ScreenManager::isLeavingStage() &&
+         std::ranges::none_of(SCENES_WITHOUT_PAUSE, [](std::string_view name) {
            return rt::EqualsIgnoringCase(name, rt::Scenes::active().name);
          });
 }
@@ -127,6 +128,7 @@ void PauseMenu::AskToLeave(std::string_view question, Way way) {
 
 rt::Routine PauseMenu::IEClose(Way way) {
   if (way != Way::Continue) {
+    ScreenManager::LeaveStage();
     timeScale.Release();
     co_await LeavingStage::AdvertBreak();
   }
@@ -138,7 +140,7 @@ rt::Routine PauseMenu::IEClose(Way way) {
   object().active(false);
   if (way == Way::Continue) co_return;
 
-  // The stage has run on meanwhile, and may have opened the continue popup.
+  // Nothing that lies over the stage outlives it.
   Overlays::DismissAll();
   GameClock::scale(1);
   if (way == Way::Retry) ResetKeepingCraft();

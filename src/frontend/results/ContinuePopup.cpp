@@ -105,7 +105,7 @@ void ContinuePopup::OnDeactivate() {
 }
 
 void ContinuePopup::OpenUI(int credit) {
-  if (leaving.isRunning()) return;
+  if (leaving.isRunning() || ScreenManager::isLeavingStage()) return;
   if (!isOpened) {
     isOpened = true;
     isResultOfPlayer2 = !ObjectPlayer::Of(false) && ObjectPlayer::Of(true);

@@ -3,7 +3,6 @@
 #include "core/screens/GameClock.h"
 #include "core/screens/ScreenBase.h"
 #include "core/screens/ScreenManager.h"
-#include "frontend/hud/PlayerUI.h"
 #include "frontend/results/RankingManager.h"
 #include "services/ads/AdmobManager.h"
 #include "stage/gamestate/PlayerInfo.h"
@@ -13,19 +12,17 @@ namespace {
 
 constexpr double ADVERT_SECONDS = 0.4;
 
-/// The stage goes on during the break, so the last life may be lost in it.
-bool IsStoppedByGameOver() {
-  return GameClock::scale() == 0 && (PlayerUI::WaitsToContinue(false) || PlayerUI::WaitsToContinue(true));
-}
-
 }  // namespace
 
 rt::Routine LeavingStage::AdvertBreak() {
+  ScreenManager::LeaveStage();
   GameClock::scale(1);
   Quorm::AdmobManager::Instance()->ShowInterstitial();
-  const double end = rt::Time::now() + ADVERT_SECONDS;
-  while ((!rt::Time::HasReached(end) || ScreenManager::isSceneChange()) && !IsStoppedByGameOver())
+  // Game time, which the advert holds up but the standing stage does not.
+  for (double waited = 0; waited + rt::Time::ROUNDING < ADVERT_SECONDS || ScreenManager::isSceneChange();) {
     co_await rt::NextFrame();
+    waited += GameClock::screenDelta();
+  }
 }
 
 void LeavingStage::ResetForRetry() {

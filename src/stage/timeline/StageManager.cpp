@@ -10,10 +10,10 @@
 #include "enemies/enemies/EnemyParameter.h"
 #include "frontend/hud/PlayerUI.h"
 #include "frontend/menus/PauseMenu.h"
+#include "frontend/results/LeavingStage.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Light.h"
-#include "services/ads/AdmobManager.h"
 #include "stage/craft/ObjectPlayer.h"
 #include "stage/craft/PlayerTurnMarker.h"
 #include "stage/timeline/CameraRect.h"
@@ -29,7 +29,6 @@ constexpr rt::Vec3 START_PLACE_1{-25, -20, 0};
 constexpr rt::Vec3 START_PLACE_2{25, -20, 0};
 constexpr double CRAFT_ENTRY_WAIT = 1.2;
 constexpr float FAST_FORWARD_SCALE = 3;
-constexpr double ADVERT_WAIT = 0.4;
 constexpr int MAX_STAGES_CLEARED = 7;
 constexpr double SKIP_FADE_WAIT = 0.1;
 constexpr float SKIP_TO = 0.95F;
@@ -138,8 +137,6 @@ void StageManager::AndroidBack() {
   if (PlayerUI::IsContinuePlayer1() || (PlayerUI::IsContinuePlayer2() && PlayerUI::isPopupShown())) {
     PlayerUI::ChangeResult();
   } else if (PlayerUI::IsResultPlayer1() && !ObjectPlayer::Of(true)) {
-    GameClock::scale(1);
-    Quorm::AdmobManager::Instance()->ShowInterstitial();
     Start(CloseAdvert());
   } else if (PauseMenu::Instance() && !PauseMenu::isShown()) {
     PauseMenu::Instance()->Open();
@@ -147,7 +144,7 @@ void StageManager::AndroidBack() {
 }
 
 rt::Routine StageManager::CloseAdvert() {
-  co_await rt::Seconds(ADVERT_WAIT);
+  co_await LeavingStage::AdvertBreak();
   ScreenManager::ChangeScreen(ScreenData::Screen::Main);
 }
 

@@ -97,7 +97,7 @@ void OptionMenu::OnCreate() {
 }
 
 void OptionMenu::Open() {
-  if (!instance || !OptionSetting::Instance()) return;
+  if (!instance || !OptionSetting::Instance() || ScreenManager::isLeavingStage()) return;
   if (std::ranges::count(SCENES_WITHOUT_OPTIONS, rt::ToLower(rt::Scenes::active().name)) > 0) return;
   instance->object().active(true);
 }
@@ -382,6 +382,7 @@ void OptionMenu::Finish(Way way) {
   object().active(false);
   if (way == Way::Resume) return;
 
+  ScreenManager::LeaveStage();
   Overlays::DismissAll();
   InputUpdater::flgPause = true;
   GameClock::scale(1);
