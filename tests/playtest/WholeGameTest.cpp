@@ -42,7 +42,8 @@ TEST_P(GameScriptTest, PlaysThrough) {
 }
 INSTANTIATE_TEST_SUITE_P(, GameScriptTest,
                          testing::Values("touch_game", "touch_menus", "touch_options", "keys", "pad",
-                                         "two_players", "options_kept", "menus_by_keys_and_pad"),
+                                         "two_players", "options_kept", "menus_by_keys_and_pad",
+                                         "leaving_a_stage"),
                          [](const auto& info) { return info.param; });
 
 TEST(WholeGameTest, TheMonkeyGetsAroundAndBreaksNothing) {
