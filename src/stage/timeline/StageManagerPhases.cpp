@@ -190,8 +190,6 @@ void StageManager::EnterClear() {
 rt::Routine StageManager::IEClear() {
   SoundManager::CallBGM(CLEAR_MUSIC, false);
   co_await rt::Seconds(CLEAR_WAIT);
-  // A change that is already under way, back to the title perhaps, refuses ours. That is no ending.
-  if (ScreenManager::isSceneChange()) co_return;
   ++PlayerInfo::stageUnderWay;
   if (ScreenManager::ChangeScreen(ScreenData::Screen::Stage)) co_return;
 
