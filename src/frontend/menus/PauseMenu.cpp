@@ -15,7 +15,6 @@
 #include "frontend/dialogs/ConfirmManager.h"
 #include "frontend/menus/FrameInOut.h"
 #include "frontend/results/LeavingStage.h"
-#include "runtime/host/Strings.h"
 #include "runtime/scene/Scenes.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
@@ -53,9 +52,8 @@ void PauseMenu::OnCreate() {
 
 bool PauseMenu::CanOpen() {
   return instance && !ScreenManager::isLeavingStage() &&
-         std::ranges::none_of(SCENES_WITHOUT_PAUSE, [](std::string_view name) {
-           return rt::EqualsIgnoringCase(name, rt::Scenes::active().name);
-         });
+         std::ranges::none_of(SCENES_WITHOUT_PAUSE,
+                              [](std::string_view name) { return name == rt::Scenes::active().name; });
 }
 
 void PauseMenu::Open() {

@@ -14,7 +14,6 @@
 #include "frontend/menus/options/OptionGroup.h"
 #include "frontend/results/RankingManager.h"
 #include "runtime/host/Device.h"
-#include "runtime/host/Strings.h"
 #include "runtime/scene/Scenes.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
@@ -33,7 +32,7 @@ constexpr auto SAVE_AND_GO_TO_TITLE = "99";
 constexpr auto DROP_GAME_CHANGES = "100";
 constexpr auto RESET_CONTROLLER = "119";
 
-constexpr std::array<std::string_view, 3> SCENES_WITHOUT_OPTIONS{"empty", "ending", "ui_"};
+constexpr std::array<std::string_view, 3> SCENES_WITHOUT_OPTIONS{"Empty", "ending", "UI_"};
 
 /// The index of "on" in a row of off and on.
 constexpr int ON = 1;
@@ -98,7 +97,7 @@ void OptionMenu::OnCreate() {
 
 void OptionMenu::Open() {
   if (!instance || !OptionSetting::Instance() || ScreenManager::isLeavingStage()) return;
-  if (std::ranges::count(SCENES_WITHOUT_OPTIONS, rt::ToLower(rt::Scenes::active().name)) > 0) return;
+  if (std::ranges::count(SCENES_WITHOUT_OPTIONS, rt::Scenes::active().name) > 0) return;
   instance->object().active(true);
 }
 
