@@ -143,6 +143,16 @@ TEST_F(HudTest, TwoPlayersContinueFreeFromTheirPanels) {
   EXPECT_EQ(DiaManager::GetDia(), 300);
 }
 
+TEST_F(HudTest, TwoPlayersWhoLoseTheirLastLivesInOneFrameStopTheGame) {
+  Launch(Craft::hokum, Craft::apache);
+  PlayerUI::OpenGameOverUI(true);
+  PlayerUI::OpenGameOverUI(false);
+  EXPECT_EQ(rt::Time::scale(), 0);
+  Step();
+  EXPECT_EQ(view(false), View::CONTINUE);
+  EXPECT_EQ(view(true), View::CONTINUE);
+}
+
 TEST_F(HudTest, APlayerWhoWaitsToContinueThroughAClearGetsANewCraft) {
   Launch(Craft::hokum, Craft::apache);
   LoseLastLife(true);
