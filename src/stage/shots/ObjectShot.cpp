@@ -5,6 +5,7 @@
 #include "core/sound/SoundChecks.h"
 #include "core/sound/SoundManager.h"
 #include "runtime/physics/Collider.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/scene/Layers.h"
 #include "stage/gamestate/PlayerInfo.h"
 #include "stage/objects/ObjectCharacter.h"
@@ -70,6 +71,7 @@ void ObjectShot::Init(const shooting::SHOT& record, bool isReverse, Parent owner
   AddAngle(data.swing.shotAngle);
   timer = 0;
   life = data.breakable.life;
+  if (!render) render = object().GetInChildren<rt::Renderer>();
 
   if (!ProjectOntoPlane()) return Delete(false);
   if (!shotSE.empty()) SoundManager::CallSE(shotSE);

@@ -6,6 +6,10 @@
 #include "core/data/ShotRecords.h"
 #include "stage/objects/ObjectBase.h"
 
+namespace rt {
+class Renderer;
+}
+
 /// Every bullet of the game. Its creator places and turns a pooled copy and calls Init; it then flies by its
 /// record until it hits something or leaves the field.
 class ObjectShot : public ObjectBase {
@@ -41,8 +45,9 @@ class ObjectShot : public ObjectBase {
   void OnFrame() override;
   void OnContact(rt::Collider& other) override;
 
-  shooting::SHOT data;  ///< With its swing scaled and mirrored.
-  float timer = 0;      ///< Seconds since Init.
+  shooting::SHOT data;           ///< With its swing scaled and mirrored.
+  float timer = 0;               ///< Seconds since Init.
+  rt::Ref<rt::Renderer> render;  ///< Found at the first Init; a pooled copy keeps it.
 
  private:
   rt::Vec3 FlightAxis() const;
