@@ -31,6 +31,8 @@ void EnemyInformation::Preload(std::string_view stageName) {
 }
 
 void EnemyInformation::StageStart(std::string_view stageName, int phase) {
+  // The previous part's list goes; the cache alone keeps it.
+  stageData.reset();
   const std::string spawnsPath = LoadPart(stageName, phase);
   if (!stageData) rt::LogError("The spawn list {} is missing", spawnsPath);
   StartSceneEnemies(phase);
