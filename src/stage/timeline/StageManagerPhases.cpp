@@ -101,6 +101,7 @@ void StageManager::EnterWarning(Row row) {
   if (!(isFirst ? isBossSENotStopPlaying1 : isBossSENotStopPlaying2))
     SoundManager::StopBossSE(SoundManager::ALL_BOSS_SOUNDS);
   ApplyFog(row);
+  isSkipEffect = false;
   isEffect = true;
   e_info.StageStop();
   ApplyMusic(row);
@@ -119,6 +120,7 @@ void StageManager::EnterFight(Row row) {
   ApplySpeed(row);
   _seek = 0;
   StartPart(isFirst ? 2 : 3);
+  isSkipEffect = false;
   if (!isShotOutside) isEffect = false;
   PlayTimeline(isFirst ? "BossAnimation1" : "BossAnimation2");
   if (const auto boss = isFirst ? Boss1st : Boss2st) boss->CallStart();
