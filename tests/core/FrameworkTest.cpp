@@ -125,12 +125,18 @@ TEST_F(PoolTest, AWarmPoolAllocatesNothing) {
 
 TEST_F(PoolTest, APooledBlastPaysWhoeverCalledItLast) {
   AddDocument("Test/Blast", "{ParticleSystem: {}, AutoDeleteParticle: {}, ObjectShot_ExplosionMissile: {}}");
-  Build("Effects: {EffectManager: {viewParent: ., particleList: {List: [{id: 7, effect: /Test/Blast}]}}}");
+  Build(R"(
+    Effects:
+      rotation: [90, 0, 0]
+      EffectManager: {viewParent: ., particleList: {List: [{id: 7, effect: /Test/Blast}]}})");
+  Find("Field").transform().localAngles({0, 0, 30});
   for (const ShotParent owner : {ShotParent::Player2, ShotParent::Player1}) {
     EffectManager::Call(7, Find("Field").transform(), true, owner);
     rt::Transform& blast = *Find("Effects").transform().Child(0);
     EXPECT_EQ(blast.object().Get<ObjectShot_ExplosionMissile>()->shotP, owner);
     EXPECT_THAT(blast.position(), IsNear(0, 5, -1));
+    // A bullet's effect takes the source's own turn as its turn in the world, whatever its parent's.
+    EXPECT_THAT(blast.up(), IsNear(-0.5F, 0.866F, 0));
     ObjectPoolManager::DeActive(blast.object());
   }
 }

@@ -60,7 +60,11 @@ void EffectManager::OnCreate() {
 void EffectManager::Call(int id, const rt::Transform& source, bool isBullet, ShotParent owner) {
   rt::Transform* effect = SpawnInView(id, source.position(), source.localScale(), isBullet);
   if (!effect) return;
-  effect->localRotation(isBullet ? source.localRotation() : rt::FromEuler(FLAT_ANGLES));
+  if (isBullet) {
+    effect->rotation(source.localRotation());
+  } else {
+    effect->localRotation(rt::FromEuler(FLAT_ANGLES));
+  }
 
   // On the copy, since a pooled one may have served the other player before.
   if (auto* blast = effect->object().As<ObjectShot_ExplosionPlayer>()) blast->shotParent = owner;
