@@ -143,6 +143,25 @@ TEST_F(SaveTest, AnOlderRecordIsKeptAndStampedAnew) {
   EXPECT_EQ(DiaManager::GetDia(), 301);
 }
 
+TEST_F(SaveTest, AReloadTakesTheNumbersUpToABadOneAndTheOptionsAllTheSame) {
+  Boot();
+  Items items = Stored();
+  items[8] = "4";
+  items[9] = "x";
+  items[10] = R"({"bgmVolume":7})";
+  ASSERT_TRUE(SaveData::writeFile(RECORD, items));
+  EXPECT_TRUE(SaveUser::loadLocalUserSaveData());
+  EXPECT_EQ(SaveUser::PlayerNum(), 4);
+  EXPECT_EQ(SaveUser::CreditNum(), 3);
+  EXPECT_EQ(OptionSetting::Instance()->bgmVolume, 7);
+
+  items.pop_back();
+  items[8] = "5";
+  ASSERT_TRUE(SaveData::writeFile(RECORD, items));
+  EXPECT_FALSE(SaveUser::loadLocalUserSaveData());
+  EXPECT_EQ(SaveUser::PlayerNum(), 4);
+}
+
 TEST_F(SaveTest, BadOptionsAndScoresFallBack) {
   Boot();
   for (const std::string& json :

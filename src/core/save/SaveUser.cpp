@@ -105,9 +105,12 @@ bool SaveUser::IsValid(const std::vector<std::string>& items) {
 }
 
 bool SaveUser::Apply(std::vector<std::string> items) {
-  if (!fields.Take(items)) return false;
+  if (items.size() != ITEM_COUNT) return false;
+  // A number that does not read ends the fields there; the options are loaded all the same.
+  fields.Take(items);
   saveContents = std::move(items);
-  if (const auto options = OptionSetting::Instance()) options->Load(fields.option);
+  if (const auto options = OptionSetting::Instance())
+    options->Load(saveContents[static_cast<std::size_t>(UserSaveIndex::Option)]);
   return true;
 }
 
