@@ -70,6 +70,20 @@ TEST_F(SoundManagerTest, AChangeDuringAFadeEndsAtTheNormalLevel) {
   }
 }
 
+TEST_F(SoundManagerTest, AFadedChangeToMusicThatHasStoppedPlaysItAgain) {
+  SoundManager::CallBGM("a");
+  SoundManager::CallBGM("b", true);
+  Step(60);
+  ASSERT_TRUE(SoundManager::Instance->bgmSource2->isPlaying());
+  // As a piece that does not loop would, at its end.
+  SoundManager::Instance->bgmSource2->Stop();
+  SoundManager::CallBGM("b", true);
+  Step(60);
+  EXPECT_THAT(latest.sound->name, EndsWith("b"));
+  EXPECT_FALSE(latest.stopped);
+  EXPECT_FLOAT_EQ(latest.gain, 0.5F);
+}
+
 TEST_F(SoundManagerTest, ABossSoundFollowsTheVolumeAndTheSwitch) {
   SoundManager::CallBossSE("a");
   OptionSetting::Instance()->seVolume = 20;
