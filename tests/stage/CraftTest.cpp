@@ -274,6 +274,11 @@ TEST_F(CraftTest, WithFullPowerADeathKeepsTheLevelAndFillsTheEnergy) {
   craft(true).HitShot(1, ShotParent::Enemy);
   EXPECT_EQ(craft(true).shotLevel, 2);
   EXPECT_EQ(PlayerInfo::p2_bomb(), 900);
+
+  // The next stage may load before the craft is back, and takes the level that it carries.
+  PlayerInfo::p2_shot_level = 0;
+  craft(true).OnStageClear();
+  EXPECT_EQ(PlayerInfo::p2_shot_level, 2);
 }
 
 TEST_F(CraftTest, AfterTheLastLifeItStaysDownUntilAContinueWhichTheScoreCounts) {
