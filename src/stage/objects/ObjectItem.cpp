@@ -157,8 +157,7 @@ void ObjectItem::SetDrawTerget(rt::Ref<ObjectCharacter> character) {
 
 void ObjectItem::OnFrame() {
   const float seconds = rt::Time::delta();
-  // Steering is per frame, so a pause must not count.
-  if (!isInit || seconds == 0) return;
+  if (!isInit) return;
   delay -= seconds;
   if (delay > 0) return;
 
