@@ -29,7 +29,7 @@ void ObjectShot_OptionMine::OnDeactivate() {
 
 void ObjectShot_OptionMine::OnFrame() {
   if (!Fly()) return;
-  if (rotateObj && rt::Time::delta() > 0) rotateObj->transform().Turn(rotate);
+  if (rotateObj) rotateObj->transform().Turn(rotate);
 
   const rt::Ref<ObjectPlayer> target = ObjectPlayer::Of(!ObjectPlayer::Of(false));
   if (!target) return;

@@ -28,8 +28,7 @@ void ObjectShot_OptionMissile::OnActivate() {
 }
 
 void ObjectShot_OptionMissile::OnFrame() {
-  // The parts drift by the frame, so a pause must not count.
-  if (!Fly() || rt::Time::delta() == 0) return;
+  if (!Fly()) return;
   Advance();
   if (isPurge) DriftParts();
 }

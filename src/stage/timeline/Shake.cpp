@@ -15,7 +15,7 @@ void Shake::Describe(rt::Type<Shake>& type) { RT_FIELDS(type, axis, length, time
 bool Shake::Advance() {
   timer += rt::Time::delta();
   limitCycleTimer -= rt::Time::delta();
-  if (limitCycleTimer <= 0 && rt::Time::delta() > 0) {
+  if (limitCycleTimer <= 0) {
     limitCycleTimer = timeAxisCycle;
     dist = rt::Vec3{jitter.Float(-1, 1), jitter.Float(-1, 1), jitter.Float(-1, 1)} * axis * length;
   }
