@@ -46,6 +46,19 @@ INSTANTIATE_TEST_SUITE_P(, GameScriptTest,
                                          "leaving_a_stage"),
                          [](const auto& info) { return info.param; });
 
+TEST(WholeGameTest, OnAKoreanDeviceAGameStartsOnceTheTermsAreAccepted) {
+  std::ostringstream out;
+  const playtest::Report report =
+      playtest::Run({.contentFolders = {DataFolder()}, .locale = "ko_KR"}, out, [](Driver& driver) {
+        driver.Launch();
+        RunScript(driver, "start comanche\nexpect flying1 == 1");
+        EXPECT_EQ(SaveUser::IsConcent(), 1);
+      });
+  EXPECT_THAT(report.errors, IsEmpty());
+  EXPECT_THAT(report.screens,
+              testing::IsSupersetOf({ScreenData::Screen::Concent, ScreenData::Screen::Stage}));
+}
+
 TEST(WholeGameTest, TheMonkeyGetsAroundAndBreaksNothing) {
   const playtest::Report report = Play(playtest::PlayMonkey(8000));
   EXPECT_THAT(report.errors, IsEmpty());

@@ -7,6 +7,8 @@
 #include "playtest/Keys.h"
 #include "playtest/Operations.h"
 #include "runtime/host/Strings.h"
+#include "runtime/ui/EventSystem.h"
+#include "runtime/ui/Toggle.h"
 #include "stage/craft/ObjectPlayer.h"
 #include "stage/gamestate/PlayerInfo.h"
 
@@ -32,6 +34,24 @@ void Persist(Driver& driver, std::string_view goal, Attempt attempt) {
 
 bool IsOn(int screen) { return ReadKey("screen") == screen && ReadKey("changing") == 0; }
 
+/// Taps a toggle in reach that is off, if there is one.
+bool TryTapToggleOff(Driver& driver) {
+  for (const rt::ReachableControl& reachable : rt::EventSystem::ReachableControls()) {
+    const rt::Ref<rt::Toggle> toggle = reachable.control.As<rt::Toggle>();
+    if (toggle && !toggle->isOn()) {
+      driver.Tap(reachable.point);
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Where start-up asks for consent, switches on every term and agrees.
+void AnswerConsent(Driver& driver) {
+  if (ReadKey("top") != Screen::Concent) return;
+  if (!TryTapToggleOff(driver)) TryTap(driver, "ConcentManager.OnClickAgree");
+}
+
 }  // namespace
 
 void PlayOnlyStage(std::string_view scene) {
@@ -56,7 +76,11 @@ void NewGame::Start(Driver& driver) const {
 }
 
 void NewGame::LeaveTitle(Driver& driver) const {
-  Persist(driver, "reach the title", [] { return IsOn(Screen::Main); });
+  Persist(driver, "reach the title", [&] {
+    if (IsOn(Screen::Main)) return true;
+    AnswerConsent(driver);
+    return false;
+  });
   if (difficulty == HARD) SaveUser::LockHard(0);
   if (difficulty == VERY_HARD) SaveUser::LockVeryhard(0);
 

@@ -14,7 +14,8 @@ struct NewGame {
   int players = 1;
   std::string stage;  ///< A scene's name makes that stage the whole game.
 
-  /// Taps through the title and player select, from wherever it is in them, until the craft flies.
+  /// Taps through the consent screen, the title and player select, from wherever it is in them, until the
+  /// craft flies.
   void Start(Driver& driver) const;
 
  private:
