@@ -1,3 +1,8 @@
+#include <set>
+
+#include "core/camera/CameraAspectFitter.h"
+#include "core/input/JoystickSelection.h"
+#include "core/input/TouchHelpers.h"
 #include "core/save/DiaManager.h"
 #include "core/save/SaveUser.h"
 #include "core/save/ScoreManager.h"
@@ -14,7 +19,9 @@
 #include "runtime/host/BuildSettings.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Slider.h"
+#include "runtime/ui/Survey.h"
 #include "runtime/ui/Text.h"
+#include "runtime/ui/text/TextBlock.h"
 #include "stage/craft/ObjectPlayer.h"
 
 namespace {
@@ -58,6 +65,103 @@ TEST_F(HudTest, ShowsTheValuesOfAPlayerWhoHasACraft) {
   EXPECT_EQ(ShownIn("Player1/Play/Attacks"), 6);
   EXPECT_EQ(Spelling(Part("Player1/Play")), "99999990");
 }
+
+/// Screen pixels that an edge may be missed by.
+constexpr float EDGE_SLACK = 0.5F;
+
+/// Where a graphic shows, in screen pixels. A text may reach past its rectangle, so it counts by its lines.
+rt::Rect ShownArea(const rt::Placement& place) {
+  rt::Rect bounds = place.bounds;
+  if (const auto* text = dynamic_cast<const rt::Text*>(place.graphic)) {
+    rt::TextBlock block;
+    const rt::Vec2 lines = block.Measure(text->text, *text, bounds.width) + 2 * text->outline;
+    bounds = rt::Aligned(lines, bounds, rt::SpanOf(text->align).center());
+  }
+  return place.toScreen.Around(bounds);
+}
+
+/// The edges of the picture that an area crosses: none when it lies wholly on the picture or wholly off it.
+std::string CrossedEdges(const rt::Rect& area, const rt::Rect& picture) {
+  const rt::Rect common = rt::Intersection(area, picture);
+  if (common.width <= EDGE_SLACK || common.height <= EDGE_SLACK) return {};
+  std::string edges;
+  const auto crosses = [&](bool isOut, std::string_view edge) {
+    if (isOut) edges.append(edges.empty() ? "" : " and ").append(edge);
+  };
+  crosses(area.x < picture.x - EDGE_SLACK, "left");
+  crosses(area.max().x > picture.max().x + EDGE_SLACK, "right");
+  crosses(area.y < picture.y - EDGE_SLACK, "bottom");
+  crosses(area.max().y > picture.max().y + EDGE_SLACK, "top");
+  return edges;
+}
+
+/// On a screen of another shape than the picture, a corner item that straddles the bars looks cut off or
+/// hangs over the picture's edge. What draws nothing counts only where it takes taps, and the thumbs' areas,
+/// which span the screen, answer to the screen instead.
+class HudPlacementTest : public HudTest, public testing::WithParamInterface<rt::Vec2> {};
+
+TEST_P(HudPlacementTest, EveryItemLiesWhollyOnOrWhollyOffThePicture) {
+  const rt::Vec2 size = GetParam();
+  platform.display.pixels = size;
+  Launch(Craft::comanche);
+  const rt::Rect fraction = CameraAspectFitter::aspRect();
+  const rt::Rect picture{fraction.x * size.x, fraction.y * size.y, fraction.width * size.x,
+                         fraction.height * size.y};
+  ASSERT_GT(picture.width * picture.height, 0) << "the stage fitted no picture";
+  const rt::Transform& hud = Find("Hud").transform();
+  const rt::Transform& touch = Find("TouchControls").transform();
+
+  PlayerInfo::p1_bomb(0);  // shows the price of an option attack
+  std::set<std::string> straddling;
+  size_t checked = 0;
+  const auto checkShown = [&] {
+    rt::Time::scale(3);  // shows the fast-forward mark
+    Step();
+    for (const rt::Placement& place : rt::SurveyCanvases()) {
+      const rt::Transform& at = place.graphic->transform();
+      if (!at.IsWithin(hud) && !at.IsWithin(touch)) continue;
+      const rt::Rect area = ShownArea(place);
+      const rt::Graphic& graphic = *place.graphic;
+      const bool shows = place.alpha * graphic.color.a * graphic.tint.a > 0 &&
+                         !dynamic_cast<const InvisibleGraphic*>(&graphic);
+      const bool spansScreen = area.width >= size.x - EDGE_SLACK || area.height >= size.y - EDGE_SLACK;
+      if (!shows && (!place.solid || spansScreen)) continue;
+      ++checked;
+      if (const std::string edges = CrossedEdges(area, picture); !edges.empty()) {
+        straddling.insert(fmt::format("{} on {}x{} crosses the {} edge", place.graphic->object().path(),
+                                      size.x, size.y, edges));
+      }
+    }
+    rt::Time::scale(1);
+  };
+  // Every control type that a player can choose, with either hand.
+  const auto checkEveryPanel = [&] {
+    for (const int operation : {0, 1, 2}) {
+      for (const int isLeft : {0, 1}) {
+        SaveUser::OperationType(operation);
+        SaveUser::IsLeft(isLeft);
+        JoystickSelection::Instance->UpdateDisplay();
+        checkShown();
+      }
+    }
+  };
+  checkEveryPanel();
+  // The second player's panel, first waiting for a pad and then in play.
+  Press(2, Button::B);
+  Press(2, Button::A);
+  ASSERT_TRUE(StepUntil([] { return ObjectPlayer::Of(true) && ObjectPlayer::Of(true)->isPlay(); }));
+  checkEveryPanel();
+  EXPECT_GT(checked, 0) << "nothing of the HUD showed";
+  EXPECT_THAT(straddling, testing::IsEmpty());
+}
+
+// 4:3, 16:10, 16:9, 19.5:9 and 20:9.
+INSTANTIATE_TEST_SUITE_P(, HudPlacementTest,
+                         testing::Values(rt::Vec2(1024, 768), rt::Vec2(1280, 800), rt::Vec2(1280, 720),
+                                         rt::Vec2(1560, 720), rt::Vec2(1600, 720)),
+                         [](const testing::TestParamInfo<rt::Vec2>& size) {
+                           return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
 
 TEST_F(HudTest, TheSmallViewsFollowPlayerOneUnderAStopThatLeadsToTheTitle) {
   Launch();
