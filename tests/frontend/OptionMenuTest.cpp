@@ -168,11 +168,20 @@ TEST_F(OptionMenuTest, TheScoreResetOutlastsARestart) {
   EXPECT_EQ(ScoreManager::Instance()->GetHighscore(2), -1);
 }
 
-TEST_F(OptionMenuTest, LeavingForTheTitleClosesWhatLayBelowAndCallsOffAStart) {
+TEST_F(OptionMenuTest, ATakeOffOpensNoMenuAndGoesOn) {
   Press({Key::Escape, Key::Enter});
   ArriveAt(Screen::jiki_select);
   platform.input.Press(Key::Enter);
   Step(2);
+  Press({Key::Tab});
+  EXPECT_FALSE(OptionMenu::isShown());
+  ASSERT_TRUE(StepUntil(ScreenManager::isSceneChange));
+  EXPECT_FALSE(OptionMenu::isShown());
+}
+
+TEST_F(OptionMenuTest, LeavingForTheTitleClosesWhatLayBelow) {
+  Press({Key::Escape, Key::Enter});
+  ArriveAt(Screen::jiki_select);
   ScreenManager::SetActive(false, Screen::Shop);
   Press({Key::Tab});
   Tap("ToTitle");

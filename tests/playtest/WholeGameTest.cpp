@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -33,17 +35,41 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+std::vector<std::string> PlayScriptFile(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) return {"no script " + path};
+  return Play(playtest::PlayScript({std::istreambuf_iterator<char>(file), {}})).errors;
+}
+
 class GameScriptTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(GameScriptTest, PlaysThrough) {
-  std::ifstream file(fmt::format("{}/{}.txt", ScriptsFolder(), GetParam()));
-  ASSERT_TRUE(file);
-  EXPECT_THAT(Play(playtest::PlayScript({std::istreambuf_iterator<char>(file), {}})).errors, IsEmpty());
+  EXPECT_THAT(PlayScriptFile(fmt::format("{}/{}.txt", ScriptsFolder(), GetParam())), IsEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(, GameScriptTest,
                          testing::Values("touch_game", "touch_menus", "touch_options", "keys", "pad",
                                          "two_players", "options_kept", "menus_by_keys_and_pad",
                                          "leaving_a_stage"),
+                         [](const auto& info) { return info.param; });
+
+/// Presses and taps on the frames where a change of screen meets something else: each script says what
+/// must follow.
+class ChangeScriptTest : public testing::TestWithParam<std::string> {
+ public:
+  static std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ScriptsFolder() + "/changes")) {
+      if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+};
+
+TEST_P(ChangeScriptTest, PlaysThrough) {
+  EXPECT_THAT(PlayScriptFile(fmt::format("{}/changes/{}.txt", ScriptsFolder(), GetParam())), IsEmpty());
+}
+INSTANTIATE_TEST_SUITE_P(, ChangeScriptTest, testing::ValuesIn(ChangeScriptTest::Names()),
                          [](const auto& info) { return info.param; });
 
 TEST(WholeGameTest, OnAKoreanDeviceAGameStartsOnceTheTermsAreAccepted) {

@@ -36,7 +36,7 @@ void AndroidBackManager::OnFrame() {
 
 void AndroidBackManager::HandOnKey() const {
   if (AdvertCard::shown) return AdvertCard::shown->Dismiss();
-  if (ScreenManager::isLeavingStage()) return;
+  if (ScreenManager::isChanging()) return;
   // Only an advert lies over the option menu.
   if (OptionMenu::isShown()) return OptionMenu::Instance()->Back();
   if (mDisplayViews.empty()) return;

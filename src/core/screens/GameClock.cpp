@@ -50,6 +50,13 @@ float GameClock::screenDelta() {
   return holds == 1 ? rt::Time::unscaledDelta() * waitingScale : 0;
 }
 
+rt::Routine GameClock::ScreenSeconds(double seconds) {
+  for (double waited = 0; waited + rt::Time::ROUNDING < seconds;) {
+    co_await rt::NextFrame();
+    waited += screenDelta();
+  }
+}
+
 void ClockStop::Hold() {
   if (std::exchange(_isHeld, true)) return;
   AddHold();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/routines/Routine.h"
+
 /// The time scale as the game sets it. While any ClockStop is held the clock stands still, and a scale set
 /// here waits until the last of them lets go.
 namespace GameClock {
@@ -17,6 +19,8 @@ bool isWorldStopped();
 /// The frame's time for fades, the change splash and the waits on the way out of a stage: scaled time,
 /// which a stopped world does not hold up. Any other stop does.
 float screenDelta();
+/// Waits so many seconds of screenDelta.
+rt::Routine ScreenSeconds(double seconds);
 
 }  // namespace GameClock
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "runtime/scene/Object.h"
@@ -13,6 +14,7 @@ struct Entry {
   rt::Ref<rt::Object> root;
   Layer layer;
   std::function<void()> dismiss;
+  std::int64_t openedFrame;
 };
 
 /// From the bottom up.
@@ -29,8 +31,8 @@ const rt::Object* Top() {
 void Open(rt::Object& root, Layer layer, std::function<void()> dismiss) {
   Close(root);
   const auto above = std::ranges::upper_bound(entries, layer, {}, &Entry::layer);
-  entries.insert(above, {root, layer, std::move(dismiss)});
   changeFrame = rt::Time::frame();
+  entries.insert(above, {root, layer, std::move(dismiss), changeFrame});
 }
 
 void Close(const rt::Object& root) {
@@ -38,15 +40,32 @@ void Close(const rt::Object& root) {
   if (std::erase_if(entries, isIts) > 0) changeFrame = rt::Time::frame();
 }
 
+namespace {
+
+void Dismiss(const Entry& entry) {
+  Close(*entry.root);
+  if (entry.dismiss) {
+    entry.dismiss();
+  } else {
+    entry.root->active(false);
+  }
+}
+
+}  // namespace
+
 void DismissAll() {
-  while (Top()) {
-    const Entry top = entries.back();
-    Close(*top.root);
-    if (top.dismiss) {
-      top.dismiss();
-    } else {
-      top.root->active(false);
-    }
+  while (Top()) Dismiss(Entry(entries.back()));
+}
+
+void DismissSince(std::int64_t frame) {
+  std::vector<Entry> later;
+  std::ranges::copy_if(entries, std::back_inserter(later), [frame](const Entry& entry) {
+    return entry.root && entry.layer != Layer::Advert && entry.openedFrame >= frame;
+  });
+  // From the top down. A dismissal may close others with it, which are then passed over.
+  for (auto entry = later.rbegin(); entry != later.rend(); ++entry) {
+    const auto isIt = [&](const Entry& open) { return open.root == entry->root; };
+    if (entry->root && std::ranges::any_of(entries, isIt)) Dismiss(*entry);
   }
 }
 

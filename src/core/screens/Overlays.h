@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace rt {
@@ -10,8 +11,9 @@ class Object;
 /// entered by ScreenBase; anything else that covers a screen enters itself.
 namespace Overlays {
 
-/// From the bottom up, as the canvases lie. Within a layer the latest is on top.
-enum class Layer { Page, Pause, Screen, Dialog, Options };
+/// From the bottom up, as the canvases lie. Within a layer the latest is on top. An advert lies over
+/// everything, also over a change of screen, which waits for it.
+enum class Layer { Page, Pause, Screen, Dialog, Options, Advert };
 
 /// `root` is the object that the overlay's own readers of the pad sit on or below. `dismiss` closes the
 /// overlay at once; left out, `root` is hidden.
@@ -19,6 +21,8 @@ void Open(rt::Object& root, Layer layer, std::function<void()> dismiss = {});
 void Close(const rt::Object& root);
 /// Closes them all, for when the game leaves the screen from under them.
 void DismissAll();
+/// Closes those that opened in `frame` or later, but for adverts: for a change of screen decided then.
+void DismissSince(std::int64_t frame);
 
 bool isAnyOpen();
 /// Whether `reader` belongs to whatever is on top. In a frame in which an overlay opens or closes nobody

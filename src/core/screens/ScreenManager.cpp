@@ -6,6 +6,7 @@
 #include "core/data/Scriptableobject_Screen.h"
 #include "core/input/InputUpdater.h"
 #include "core/screens/AndroidBackManager.h"
+#include "core/screens/Overlays.h"
 #include "core/screens/ScreenBase.h"
 #include "core/sound/SoundManager.h"
 #include "frontend/menus/PauseMenu.h"
@@ -32,6 +33,9 @@ rt::Routine UntilDone(std::shared_ptr<const rt::Loading> loading) {
 rt::Routine UnloadIfLoaded(std::string scene) {
   if (rt::Scenes::IsLoaded(scene)) co_await UntilDone(rt::Scenes::Unload(scene));
 }
+
+/// The decisions on a change of screen that are held.
+int& decisions = rt::Static<int>(0);
 
 /// A fault in a screen's hook must not end the change, which would leave the splash up for good.
 template <class... Args>
@@ -102,17 +106,43 @@ void ScreenManager::InitSelectSymbol() {
   if (Instance) Instance->stageSplash.InitSelectSymbol();
 }
 
-void ScreenManager::LeaveStage() {
-  if (Instance && !Instance->isChange && Instance->screenData &&
-      Instance->TypeOfScreen(Instance->s_name) == ScreenType::STAGE)
-    GameClock::StopWorld(true);
+// The change under way
+
+bool ScreenManager::isChanging() { return decisions > 0 || isSceneChange(); }
+
+ScreenManager::Decision::Decision() {
+  if (decisions++ == 0 && Instance && !Instance->isLeavingScreen) Instance->BeginChange();
+}
+
+ScreenManager::Decision::~Decision() {
+  // A reset of the world may have come first.
+  if (decisions == 0 || --decisions > 0 || isSceneChange()) return;
+  // There was no change: the stage that was to be left plays on.
+  GameClock::StopWorld(false);
+  if (Instance) Instance->isLeavingScreen = false;
+}
+
+void ScreenManager::BeginChange() {
+  decisionFrame = rt::Time::frame();
+  isLeavingScreen = true;
+  if (screenData && TypeOfScreen(s_name) == ScreenType::STAGE) GameClock::StopWorld(true);
+  // Whatever ran earlier in this frame may have opened something over the screen being left.
+  Overlays::DismissSince(decisionFrame);
+  if (!keepingShut.isRunning()) keepingShut = Start(KeepOverlaysShut());
+}
+
+rt::Routine ScreenManager::KeepOverlaysShut() {
+  while (isLeavingScreen && isChanging()) {
+    co_await rt::EndOfFrame();
+    if (isLeavingScreen) Overlays::DismissSince(decisionFrame);
+  }
 }
 
 bool ScreenManager::ChangeScreen(int id) {
   if (Instance && !Instance->isChange && Instance->CallChange(id)) return true;
   InputUpdater::flgPause = false;
-  // The stage that was to be left plays on.
-  if (!isSceneChange()) GameClock::StopWorld(false);
+  // The stage that was to be left plays on, unless its way out still holds it.
+  if (!isChanging()) GameClock::StopWorld(false);
   return false;
 }
 
@@ -126,7 +156,7 @@ std::optional<Screen> ScreenManager::RecordForRequest(int id) const {
 bool ScreenManager::CallChange(int id) {
   const std::optional<Screen> next = RecordForRequest(id);
   if (!next || !ScreenOf(s_name)) return false;
-  if (TypeOfScreen(s_name) == ScreenType::STAGE) GameClock::StopWorld(true);
+  if (!isLeavingScreen) BeginChange();
   SoundManager::isStopSE = true;
   isChange = true;
   Start(Change(s_name, *next));
@@ -168,6 +198,9 @@ rt::Routine ScreenManager::Change(int oldId, Screen next) {
     co_await UntilDone(rt::Scenes::Load(next.SceneName, rt::Scenes::Mode::Additive));
   }
 
+  // Nothing of the old screen is carried onto the new one.
+  Overlays::DismissSince(decisionFrame);
+  isLeavingScreen = false;
   rt::Scenes::SetActive(next.SceneName);
   AndroidBackManager::NewViewLayer();
   if (const rt::Ref<ScreenBase> screen = ScreenOf(next.id)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,13 +110,26 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   static bool GetActive(int id);
   static rt::Ref<ScreenBase> GetCurrentScreen();
   static std::string thisScreenName();
+  /// The change routine runs: from an accepted ChangeScreen until the next screen's reveal has ended.
   static bool isSceneChange() { return Instance && Instance->isChange; }
-  /// From the choice of a way out of a stage until its scene is unloaded. The stage stands still meanwhile,
-  /// and nothing may start over it: no menu, popup or back key.
+  /// A change of screen is under way, from its decision until the next screen's reveal has ended. Nothing
+  /// opens meanwhile: every overlay asks this before it opens.
+  static bool isChanging();
+  /// From the decision to leave a stage until its scene is unloaded. The stage stands still meanwhile.
   static bool isLeavingStage() { return GameClock::isWorldStopped(); }
-  /// For a way out of the current stage, as soon as it is chosen; a change of screen from a stage begins
-  /// it by itself. Ends with the unload of the stage, or with a refused change.
-  static void LeaveStage();
+
+  /// Held by whatever has decided on a change of screen, from the decision until ChangeScreen accepts it; a
+  /// change that is asked for at once needs none. The change is under way from the frame of the decision:
+  /// the stage, if that is what is left, stands still, and what opened in that frame is closed. Letting go
+  /// without an accepted change, after an error or a refusal, ends it.
+  class Decision {
+   public:
+    Decision();
+    Decision(const Decision&) = delete;
+    Decision& operator=(const Decision&) = delete;
+    ~Decision();
+  };
+
   /// Starts a change of full screen. False while one runs, or when there is no such screen.
   static bool ChangeScreen(int id);
   /// Gives the back key to an open pause menu or else, unless a fade-in runs, to the screen `id`.
@@ -154,6 +168,10 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   std::optional<ScreenData::Screen> RecordForRequest(int id) const;
   bool CallChange(int id);
   rt::Routine Change(int oldId, ScreenData::Screen next);
+  /// For the frame of a decision or of an accepted change that had none.
+  void BeginChange();
+  /// Closes, at the end of each frame, what the old screen opened since the decision.
+  rt::Routine KeepOverlaysShut();
   void DropSplash(const ScreenData::Screen& next);
   /// Shows and starts the new screen while the splash lifts.
   rt::Routine Reveal(rt::Ref<ScreenBase> screen);
@@ -174,6 +192,9 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   bool _initialized = false;  ///< Start-up has called the title's Init.
   bool _init = true;          ///< The promotion screen has never been closed.
   bool isChange = false;
+  bool isLeavingScreen = false;  ///< From a decision or an accepted change until the new screen is shown.
+  std::int64_t decisionFrame = 0;
+  rt::RoutineHandle keepingShut;
   bool isEndAnimation = false;
   bool _isFade = false;
   bool isSkip = false;  ///< A forced fade tells the running one to stop.

@@ -25,7 +25,7 @@ constexpr int LIVES_AT_START_UP = 6;
 /// Whether the game is at a point where no craft may enter.
 bool IsEntryBlocked() {
   const rt::Ref<StageManager> stage = ScreenManager::GetCurrentScreen().As<StageManager>();
-  return ScreenManager::isSceneChange() || (stage && stage->GetSeek() == StageManager::StageSeek::Clear) ||
+  return ScreenManager::isChanging() || (stage && stage->GetSeek() == StageManager::StageSeek::Clear) ||
          PlayField::IsSealed();
 }
 

@@ -9,9 +9,7 @@ constexpr std::string_view WAIT_ROUTINE = "IEWaitSceneChange";
 
 }  // namespace
 
-bool BackgroundMenuOpener::IsScreenBusy() {
-  return ScreenManager::isFade() || ScreenManager::isSceneChange() || ScreenManager::isLeavingStage();
-}
+bool BackgroundMenuOpener::IsScreenBusy() { return ScreenManager::isFade() || ScreenManager::isChanging(); }
 
 void BackgroundMenuOpener::OnAppPause(bool isPaused) {
   StopRoutine(WAIT_ROUTINE);

@@ -129,6 +129,7 @@ bool JikiSelectManager::BuyFullPower() const {
 }
 
 rt::Routine JikiSelectManager::IELeave(int screen) {
+  const ScreenManager::Decision decision;
   co_await rt::Seconds(LEAVE_DELAY);
   co_await WaitUntilFreeToLeave();
   ScreenManager::CallFadeIn(FADE_SPEED);

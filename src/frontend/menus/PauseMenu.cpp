@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/framework/OwnInstance.h"
 #include "core/input/InputApp.h"
@@ -51,7 +52,7 @@ void PauseMenu::OnCreate() {
 }
 
 bool PauseMenu::CanOpen() {
-  return instance && !ScreenManager::isLeavingStage() &&
+  return instance && !ScreenManager::isChanging() &&
          std::ranges::none_of(SCENES_WITHOUT_PAUSE,
                               [](std::string_view name) { return name == rt::Scenes::active().name; });
 }
@@ -125,8 +126,9 @@ void PauseMenu::AskToLeave(std::string_view question, Way way) {
 }
 
 rt::Routine PauseMenu::IEClose(Way way) {
+  std::optional<ScreenManager::Decision> leaving;
   if (way != Way::Continue) {
-    ScreenManager::LeaveStage();
+    leaving.emplace();
     timeScale.Release();
     co_await LeavingStage::AdvertBreak();
   }

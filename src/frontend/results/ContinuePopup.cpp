@@ -161,6 +161,7 @@ void ContinuePopup::BuyContinue(bool isFullpower) {
 }
 
 void ContinuePopup::AdvertContinue() {
+  if (leaving.isRunning()) return;
   _reward_continue->usable = false;
   DiaManager::AddDia(diaDisplay->require());
   Quorm::AdmobManager::Instance()->ShowRewardAd();
@@ -222,6 +223,8 @@ void ContinuePopup::SetResult() {
 }
 
 void ContinuePopup::AdvertGameover() {
+  // On its way out the page offers nothing more.
+  if (leaving.isRunning()) return;
   _reward_gameover->usable = false;
   DiaManager::AddDia(ADVERT_GEMS_PER_STAGE * stage_clear_reward);
   _reward->text = std::to_string((GEMS_PER_STAGE + ADVERT_GEMS_PER_STAGE) * stage_clear_reward);
@@ -233,6 +236,7 @@ void ContinuePopup::Leave(bool isRetry) {
 }
 
 rt::Routine ContinuePopup::IELeave(bool isRetry) {
+  const ScreenManager::Decision decision;
   co_await LeavingStage::AdvertBreak();
   if (isRetry) LeavingStage::ResetForRetry();
   ScreenManager::ChangeScreen(isRetry ? ScreenData::Screen::jiki_select : ScreenData::Screen::Main);

@@ -3,8 +3,10 @@
 #include "core/screens/GameClock.h"
 #include "core/screens/ScreenBase.h"
 #include "core/screens/ScreenManager.h"
+#include "frontend/hud/PlayerUI.h"
 #include "frontend/results/RankingManager.h"
 #include "services/ads/AdmobManager.h"
+#include "services/ads/AdvertCard.h"
 #include "stage/gamestate/PlayerInfo.h"
 #include "stage/timeline/StageManager.h"
 
@@ -15,13 +17,13 @@ constexpr double ADVERT_SECONDS = 0.4;
 }  // namespace
 
 rt::Routine LeavingStage::AdvertBreak() {
-  ScreenManager::LeaveStage();
   GameClock::scale(1);
   Quorm::AdmobManager::Instance()->ShowInterstitial();
-  // Game time, which the advert holds up but the standing stage does not.
+  // Game time that only the break's own advert holds up: an overlay still open below, which the way out
+  // closes after the break, and the standing stage do not.
   for (double waited = 0; waited + rt::Time::ROUNDING < ADVERT_SECONDS || ScreenManager::isSceneChange();) {
     co_await rt::NextFrame();
-    waited += GameClock::screenDelta();
+    if (!AdvertCard::shown) waited += rt::Time::unscaledDelta();
   }
 }
 
@@ -29,6 +31,8 @@ void LeavingStage::ResetForRetry() {
   PlayerInfo::Initialize();
   if (ScreenManager::Instance) ScreenManager::Instance->StageDetermination();
   ScreenManager::InitSelectSymbol();
+  // A new game's continues cost what they do from player select.
+  if (PlayerUI::Instance) PlayerUI::Instance->continueCount = 0;
   if (ScreenManager::GetCurrentScreen().As<StageManager>()) StageManager::ChangeTouchCursor(true);
 }
 

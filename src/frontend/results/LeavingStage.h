@@ -5,8 +5,8 @@
 /// The steps that the pause menu and the game-over pages share when the player leaves a stage.
 namespace LeavingStage {
 
-/// Stands the stage still for good, runs the clock, shows an interstitial advert, and waits until a change of
-/// screen would be accepted.
+/// For a way out that holds its decision: runs the clock, shows an interstitial advert, and waits until a
+/// change of screen would be accepted.
 rt::Routine AdvertBreak();
 /// A fresh game state and a new order of the stages.
 void ResetForRetry();

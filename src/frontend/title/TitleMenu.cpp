@@ -150,6 +150,7 @@ void TitleMenu::StartGame(bool isPlayer2) {
 }
 
 rt::Routine TitleMenu::IEJikiSelectScene() {
+  const ScreenManager::Decision decision;
   isNextScene = true;
   SoundManager::CallSE("PUSH_START");
   ScreenManager::CallFadeIn(FADE_SPEED);

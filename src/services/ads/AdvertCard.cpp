@@ -9,7 +9,7 @@ RT_REGISTER(AdvertCard);
 void AdvertCard::OnCreate() {
   shown = *this;
   clockStop.Hold();
-  Overlays::Open(object(), Overlays::Layer::Options, [this] { Dismiss(); });
+  Overlays::Open(object(), Overlays::Layer::Advert, [this] { Dismiss(); });
 }
 
 void AdvertCard::OnFrame() {

@@ -193,12 +193,14 @@ rt::Routine StageManager::IEClear() {
   SoundManager::CallBGM(CLEAR_MUSIC, false);
   co_await rt::Seconds(CLEAR_WAIT);
   ++PlayerInfo::stageUnderWay;
+  // The stage is left either way: for the next one, or for the ending once the best score is recorded.
+  const ScreenManager::Decision decision;
   if (ScreenManager::ChangeScreen(ScreenData::Screen::Stage)) co_return;
 
   ReportEndingAchievement();
   UpdateScore();
   ScreenManager::CallFadeIn(ENDING_FADE_SPEED, true, rt::WHITE);
-  co_await rt::Seconds(ENDING_FADE_WAIT);
+  co_await GameClock::ScreenSeconds(ENDING_FADE_WAIT);
   ScreenManager::CallFadeOut(ENDING_FADE_SPEED, true, rt::WHITE);
   ScreenManager::ChangeScreen(ScreenData::Screen::Ending);
 }

@@ -96,7 +96,7 @@ void OptionMenu::OnCreate() {
 }
 
 void OptionMenu::Open() {
-  if (!instance || !OptionSetting::Instance() || ScreenManager::isLeavingStage()) return;
+  if (!instance || !OptionSetting::Instance() || ScreenManager::isChanging()) return;
   if (std::ranges::count(SCENES_WITHOUT_OPTIONS, rt::Scenes::active().name) > 0) return;
   instance->object().active(true);
 }
@@ -381,7 +381,7 @@ void OptionMenu::Finish(Way way) {
   object().active(false);
   if (way == Way::Resume) return;
 
-  ScreenManager::LeaveStage();
+  const ScreenManager::Decision leaving;
   Overlays::DismissAll();
   InputUpdater::flgPause = true;
   GameClock::scale(1);
