@@ -188,6 +188,45 @@ TEST_F(ScreenTest, AChangeOutlastsFaultsInItsScreens) {
   EXPECT_TRUE(ScreenManager::GetActive(11));
 }
 
+TEST_F(ScreenTest, ADecidedChangeHoldsTheStageAndKeepsOverlaysShutUntilItIsTakenOrLetGo) {
+  Change(4);
+  // Opened earlier in the frame of the decision.
+  ScreenManager::SetActive(false, 306);
+  {
+    const ScreenManager::Decision decision;
+    EXPECT_FALSE(ScreenManager::GetActive(306));
+    EXPECT_TRUE(ScreenManager::isLeavingStage());
+    ScreenManager::SetActive(false, 306);
+    Step(1);
+    EXPECT_FALSE(ScreenManager::GetActive(306)) << "opened after the decision";
+    // A refused change leaves the decision standing: its holder may go on elsewhere.
+    EXPECT_FALSE(ScreenManager::ChangeScreen(999));
+    EXPECT_TRUE(ScreenManager::isLeavingStage());
+    EXPECT_TRUE(ScreenManager::isChanging());
+  }
+  EXPECT_FALSE(ScreenManager::isLeavingStage()) << "the stop ends with its holder";
+  EXPECT_FALSE(ScreenManager::isChanging());
+  EXPECT_EQ(rt::Time::scale(), 1);
+  ScreenManager::SetActive(false, 306);
+  Step(1);
+  EXPECT_TRUE(ScreenManager::GetActive(306));
+  ScreenManager::SetActive(true, 306);
+
+  {
+    const ScreenManager::Decision decision;
+    Step(10);
+    EXPECT_EQ(rt::Time::scale(), 0);
+    ASSERT_TRUE(ScreenManager::ChangeScreen(2));
+  }
+  EXPECT_TRUE(ScreenManager::isLeavingStage()) << "until the stage is unloaded";
+  ASSERT_TRUE(StepUntil([] { return !ScreenManager::isLeavingStage(); }));
+  EXPECT_FALSE(rt::Scenes::IsLoaded("first"));
+  EXPECT_TRUE(ScreenManager::isChanging()) << "until the title's reveal has ended";
+  ASSERT_TRUE(StepUntil([] { return !ScreenManager::isChanging(); }));
+  EXPECT_THAT(AndroidBackManager::Instance->mDisplayViews, ElementsAre(2));
+  EXPECT_EQ(rt::Time::scale(), 1);
+}
+
 TEST_F(ScreenTest, TheBackKeyGoesToTheTopScreenExceptDuringAFadeIn) {
   const auto pressBack = [&] {
     platform.input.Press(rt::Key::Escape);
