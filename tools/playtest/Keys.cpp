@@ -1,8 +1,10 @@
 #include "playtest/Keys.h"
 
 #include "core/data/Scriptableobject_Screen.h"
+#include "core/save/ContinueDiaDisplay.h"
 #include "core/save/DiaManager.h"
 #include "core/screens/AndroidBackManager.h"
+#include "core/screens/Overlays.h"
 #include "core/screens/ScreenManager.h"
 #include "frontend/dialogs/ConfirmManager.h"
 #include "frontend/hud/PlayerUI.h"
@@ -37,6 +39,12 @@ double PopupPage() {
   return PlayerUI::Instance ? static_cast<int>(PlayerUI::Instance->_gameOver->page()) : 0;
 }
 
+/// What the next continue of this game costs, in gems.
+double ContinuePrice() {
+  const rt::Ref<ContinuePopup> popup = PlayerUI::Instance ? PlayerUI::Instance->_gameOver : nullptr;
+  return popup && popup->diaDisplay ? popup->diaDisplay->require() : 0;
+}
+
 template <bool IS_PLAYER2>
 double PanelView() {
   return PlayerUI::Instance ? static_cast<int>(PlayerUI::Instance->panel(IS_PLAYER2).type) : 0;
@@ -67,6 +75,8 @@ constexpr Key KEYS[] = {
     {"options", []() -> double { return OptionMenu::isShown(); }},
     {"dialog", []() -> double { return ConfirmManager::Instance && ConfirmManager::Instance->getActive(); }},
     {"popup", PopupPage},
+    {"overlays", []() -> double { return Overlays::isAnyOpen(); }},
+    {"price", ContinuePrice},
     {"panel1", PanelView<false>},
     {"panel2", PanelView<true>},
     {"gems", []() -> double { return DiaManager::GetDia(); }},

@@ -39,6 +39,33 @@ constexpr std::string_view WAYS_ON[] = {"TitleManager.Next",
                                         "ContinuePopup.Retry",
                                         "ContinuePopup.CloseUI"};
 
+/// The ways out of a stage, and the answers that confirm them.
+constexpr std::string_view WAYS_OUT[] = {"PlayerUI.OpenPauseMenu",      "PauseMenu.OnClickRetry",
+                                         "PauseMenu.OnClickMenu",       "ConfirmSceneManager.ClickYes",
+                                         "ContinuePopup.Retry",         "ContinuePopup.ReturnTitle",
+                                         "ContinuePopup.OnTapButtonNo", "OptionMenu.ToTitle"};
+/// The controls whose tap decides a change of screen, perhaps after an animation or an advert.
+constexpr std::string_view DECISIONS[] = {
+    "TitleMenu.OnClickStart",       "JikiSelectManager.OnTapStandupButton",
+    "ConfirmSceneManager.ClickYes", "ContinuePopup.Retry",
+    "ContinuePopup.ReturnTitle",    "OptionMenu.ToTitle"};
+
+/// How far after a phase's first frame the presses may come. After a decision a change may wait for START's
+/// animation, an advert or the white fade before the ending.
+constexpr int PHASE_AIM_FRAMES = 8;
+constexpr int DECISION_AIM_FRAMES = 70;
+constexpr int MOST_AIMED_PRESSES = 3;
+
+/// What opens something, with the title's controls and the HUD's pause button and panel, in fractions of the
+/// screen from the bottom left.
+constexpr rt::Key OPENING_KEYS[] = {rt::Key::Escape, rt::Key::Tab, rt::Key::Backspace, rt::Key::Enter};
+constexpr rt::PadButton OPENING_BUTTONS[] = {rt::PadButton::Start, rt::PadButton::Back, rt::PadButton::A,
+                                             rt::PadButton::B};
+constexpr rt::Vec2 OPENING_PLACES[] = {{0.966F, 0.942F}, {0.11F, 0.95F},  // the pause button, the panel
+                                       {0.723F, 0.947F}, {0.1F, 0.106F},
+                                       {0.08F, 0.947F},  {0.5F, 0.106F},     // bonus, name, quit, ranking
+                                       {0.9F, 0.186F},   {0.966F, 0.947F}};  // settings, shop
+
 constexpr rt::Key KEYS[] = {rt::Key::Up,     rt::Key::Down,  rt::Key::Left,      rt::Key::Right,
                             rt::Key::Enter,  rt::Key::Enter, rt::Key::Backspace, rt::Key::Tab,
                             rt::Key::Escape, rt::Key::Space, rt::Key::A,         rt::Key::I,
@@ -87,8 +114,10 @@ double VisibleState() {
 void Monkey::BeforeFrame(Driver& driver) {
   if (std::exchange(isPaused, false)) driver.Pause(false);
   if (--moodFrames < 0) ChangeMood(driver);
+  if (std::erase(aimed, driver.report.frames + 1) > 0) PressOpening(driver);
   if (random.Int(0, FRAMES_BETWEEN_ACTS) != 0) return;
   if (mood == Mood::Playing) return Play(driver);
+  if (mood == Mood::Changes) return SeekChange(driver);
   // Now and then several things in one frame.
   do {
     Act(driver);
@@ -100,7 +129,7 @@ void Monkey::ChangeMood(Driver& driver) {
   moodFrames = random.Int(SECOND, mood == Mood::Playing ? LONGEST_PLAY : LONGEST_MOOD);
   Pilot& pilot = driver.agent<Pilot>();
   pilot.isMortal = random.Int(0, 3) != 0;
-  const bool isPiloted = mood == Mood::Playing && random.Int(0, 4) != 0;
+  const bool isPiloted = (mood == Mood::Playing || mood == Mood::Changes) && random.Int(0, 4) != 0;
   isPiloted ? pilot.TakeOver(driver) : pilot.LetGo(driver);
 }
 
@@ -205,7 +234,57 @@ void Monkey::Disturb(Driver& driver) {
   }
 }
 
+void Monkey::SeekChange(Driver& driver) {
+  if (random.Int(0, 4) != 0) return Play(driver);
+  const std::string_view way = WAYS_OUT[random.Int(0, std::size(WAYS_OUT))];
+  if (const auto pixel = FindControl(way)) {
+    driver.platform.input.Tap(*pixel, rt::MOUSE_FINGER);
+    // The tap is let go, and so taken, in the frame after next.
+    if (std::ranges::count(DECISIONS, way) > 0) Aim(driver, DECISION_AIM_FRAMES + 2);
+  }
+}
+
+void Monkey::WatchChange(Driver& driver) {
+  const bool isChanging = ReadKey("changing") != 0;
+  const bool isLeaving = ScreenManager::isLeavingStage();
+  const double top = ReadKey("top");
+  const double stage = ReadKey("stage");
+  // A way out of a stage is chosen, or a clear has chosen the next stage or the ending.
+  const bool isDecided = (isLeaving && !wasLeaving) || stage > lastStage;
+  // The start; the old screen has gone; the new one is revealed.
+  const bool isPhase = (isChanging && !wasChanging) || (isChanging && (top == 0) != (lastTop == 0));
+  if (mood == Mood::Changes && (isDecided || isPhase))
+    Aim(driver, isDecided ? DECISION_AIM_FRAMES : PHASE_AIM_FRAMES);
+  wasChanging = isChanging;
+  wasLeaving = isLeaving;
+  lastTop = top;
+  lastStage = stage;
+}
+
+void Monkey::Aim(const Driver& driver, int latest) {
+  for (int presses = random.Int(1, MOST_AIMED_PRESSES + 1); presses > 0; --presses)
+    aimed.push_back(driver.report.frames + 1 + random.Int(0, latest));
+}
+
+void Monkey::PressOpening(Driver& driver) {
+  const int choice = random.Int(0, 4);
+  if (choice == 0) {
+    driver.platform.input.Press(OPENING_KEYS[random.Int(0, std::size(OPENING_KEYS))]);
+  } else if (choice == 1) {
+    driver.platform.input.Connect(1);
+    driver.platform.input.Press(1, OPENING_BUTTONS[random.Int(0, std::size(OPENING_BUTTONS))]);
+  } else if (choice == 2) {
+    driver.platform.input.Tap(driver.ToPixels(OPENING_PLACES[random.Int(0, std::size(OPENING_PLACES))]),
+                              rt::MOUSE_FINGER);
+  } else if (!isPaused) {
+    // Let go in the next frame.
+    isPaused = true;
+    driver.Pause(true);
+  }
+}
+
 void Monkey::AfterFrame(Driver& driver) {
+  WatchChange(driver);
   const auto watch = [&](int& frames, bool holds, int limit, std::string_view fault) {
     frames = holds ? frames + 1 : 0;
     if (frames > limit) throw Failure("frame {}: {}: {}", driver.report.frames, fault, KeysAsJson());

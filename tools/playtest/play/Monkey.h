@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "playtest/Driver.h"
 #include "playtest/Run.h"
@@ -18,7 +20,7 @@ class Monkey : public Agent {
 
  private:
   /// It keeps to one way of acting for a while, since pure chance rarely gets far.
-  enum class Mood { Tapping, Keys, Pads, Everything, Watching, Playing };
+  enum class Mood { Tapping, Keys, Pads, Everything, Watching, Changes, Playing };
 
   void ChangeMood(Driver& driver);
   /// Does what a player does who wants to get on, and now and then anything.
@@ -30,12 +32,25 @@ class Monkey : public Agent {
   void UseKey(Driver& driver);
   void UsePad(Driver& driver);
   void Disturb(Driver& driver);
+  /// Plays on to the next change of screen, and leaves the stage by any way out.
+  void SeekChange(Driver& driver);
+  /// Watches for each phase of a change of screen, and aims presses at the frames after it.
+  void WatchChange(Driver& driver);
+  void Aim(const Driver& driver, int latest);
+  /// Something that opens a page, a menu or a panel.
+  void PressOpening(Driver& driver);
 
   rt::Generator random;
   Mood mood = Mood::Tapping;
   int moodFrames = 0;
   std::array<bool, 3> isFingerDown{};
   bool isPaused = false;
+  /// The frames at which to press while a change runs.
+  std::vector<std::int64_t> aimed;
+  bool wasChanging = false;
+  bool wasLeaving = false;
+  double lastTop = 0;
+  double lastStage = 0;
 
   // Frames for which each has lasted.
   int stoppedUnasked = 0;
