@@ -200,7 +200,7 @@ TEST_F(ScreenTest, ADecidedChangeHoldsTheStageAndKeepsOverlaysShutUntilItIsTaken
     Step(1);
     EXPECT_FALSE(ScreenManager::GetActive(306)) << "opened after the decision";
     // A refused change leaves the decision standing: its holder may go on elsewhere.
-    EXPECT_FALSE(ScreenManager::ChangeScreen(999));
+    EXPECT_FALSE(decision.ChangeScreen(999));
     EXPECT_TRUE(ScreenManager::isLeavingStage());
     EXPECT_TRUE(ScreenManager::isChanging());
   }
@@ -216,7 +216,10 @@ TEST_F(ScreenTest, ADecidedChangeHoldsTheStageAndKeepsOverlaysShutUntilItIsTaken
     const ScreenManager::Decision decision;
     Step(10);
     EXPECT_EQ(rt::Time::scale(), 0);
-    ASSERT_TRUE(ScreenManager::ChangeScreen(2));
+    const ScreenManager::Decision second;
+    EXPECT_FALSE(second.ChangeScreen(2)) << "only the first decision leads";
+    EXPECT_FALSE(ScreenManager::ChangeScreen(2));
+    ASSERT_TRUE(decision.ChangeScreen(2));
   }
   EXPECT_TRUE(ScreenManager::isLeavingStage()) << "until the stage is unloaded";
   ASSERT_TRUE(StepUntil([] { return !ScreenManager::isLeavingStage(); }));

@@ -81,6 +81,9 @@ struct Change {
   std::string onward;
   bool isTitles = false;  ///< The title's controls count among the inputs.
   bool isNextStage = false;
+  /// Inputs that answer the screen with a way out of their own. Pressed in the frame of the decision they
+  /// race it, and whichever the frame reads first leads, so that frame is left out for them.
+  std::vector<std::string_view> rivals = {};
 };
 
 const std::vector<Change>& Changes() {
@@ -107,8 +110,16 @@ const std::vector<Change>& Changes() {
        "tap ContinuePopup.Retry", 2, Screen::jiki_select, Join({TAKE_OFF, FRESH, PAUSE_ANSWERS})},
       {"GiveUpOnTheGameOverPage", "start hokum\n", Join({SCORE, LAST_LIFE, GAME_OVER_PAGE}),
        "tap ContinuePopup.ReturnTitle", 2, Screen::Main, Join({"start hokum\n", FRESH, PAUSE_ANSWERS}), true},
-      {"BackKeyOnTheResultPage", "start hokum\n", Join({SCORE, LAST_LIFE, GAME_OVER_PAGE}), "key Escape", 1,
-       Screen::Main, Join({"start hokum\n", FRESH, PAUSE_ANSWERS}), true},
+      {"BackKeyOnTheResultPage",
+       "start hokum\n",
+       Join({SCORE, LAST_LIFE, GAME_OVER_PAGE}),
+       "key Escape",
+       1,
+       Screen::Main,
+       Join({"start hokum\n", FRESH, PAUSE_ANSWERS}),
+       true,
+       false,
+       {"Enter", "PadA"}},
       {"TitleFromTheOptionMenu", "start hokum\n", Join({SCORE, "key Tab\nframes 45\n"}),
        "tap OptionMenu.ToTitle", 2, Screen::Main, Join({"start hokum\n", FRESH, PAUSE_ANSWERS}), true},
       {"ClearToTheNextStage", "start hokum\n", Join({SCORE}), "call StageManager.OnCallClear", 120,
@@ -214,7 +225,8 @@ class ChangeWatch : public playtest::Agent {
     if (!isArmed || !input) return;
     const auto frame = static_cast<int>(driver.report.frames + 1 - decision);
     for (const Press& press : presses) {
-      if (press.frame != frame) continue;
+      // The application pauses between frames: after the frame it is aimed at, before the next.
+      if (press.frame + (input->kind == Kind::App ? 1 : 0) != frame) continue;
       input->Send(driver);
       isAppPaused = input->kind == Kind::App;
       lastPress = &press;
@@ -273,13 +285,14 @@ class ChangeWatch : public playtest::Agent {
 };
 
 /// The frames around each phase, each once, named by the first phase whose window holds it.
-std::vector<Press> Windows(const Phases& phases) {
+std::vector<Press> Windows(const Phases& phases, bool isRival) {
   std::map<int, std::string> named;
+  // Only while the change runs: before its decision a press may rightly open something.
+  const int earliest = isRival ? 1 : 0;
   const auto add = [&](std::string_view phase, int first, int from, int to) {
     for (int offset = from; offset <= to; ++offset) {
       const int frame = first + offset;
-      // Only while the change runs: before its decision a press may rightly open something.
-      if (frame < 0 || frame >= phases.end) continue;
+      if (frame < earliest || frame >= phases.end) continue;
       named.try_emplace(frame, fmt::format("{}{:+}", phase, offset));
     }
   };
@@ -386,7 +399,8 @@ class ChangeSweepTest : public testing::TestWithParam<Row> {
       // Without the change's phases there is nothing to aim at.
       if (!report("unpressed", fault) || phases.end < 0) return;
     }
-    const std::vector<Press> windows = Windows(phases);
+    const bool isRival = std::ranges::count(change.rivals, std::string_view(GetParam().input->name)) > 0;
+    const std::vector<Press> windows = Windows(phases, isRival);
     for (std::size_t trial = 0; trial < SPACING; ++trial) {
       std::vector<Press> presses;
       for (std::size_t i = trial; i < windows.size(); i += SPACING) presses.push_back(windows[i]);

@@ -6,6 +6,9 @@
 #include "runtime/input/Input.h"
 #include "services/ads/AdvertCard.h"
 
+// Before the frame's other readers of input, so that a way out that it chooses wins over whatever they
+// would open in the same frame.
+void AndroidBackManager::Describe(rt::Type<AndroidBackManager>& type) { type.RunEarly(); }
 RT_REGISTER(AndroidBackManager);
 
 void AndroidBackManager::AddView(int id) {

@@ -10,6 +10,8 @@ class AndroidBackManager : public Orlenta::Singleton<AndroidBackManager> {
   /// The ids of the screens shown; the last is on top. It mirrors the calls, not the screens' real order.
   std::vector<int> mDisplayViews;
 
+  static void Describe(rt::Type<AndroidBackManager>& type);
+
   // Without a manager these do nothing.
   static void AddView(int id);
   /// Pops the top entry, whichever it is.

@@ -110,8 +110,8 @@ void ScreenManager::InitSelectSymbol() {
 
 bool ScreenManager::isChanging() { return decisions > 0 || isSceneChange(); }
 
-ScreenManager::Decision::Decision() {
-  if (decisions++ == 0 && Instance && !Instance->isLeavingScreen) Instance->BeginChange();
+ScreenManager::Decision::Decision() : isFirst(decisions++ == 0) {
+  if (isFirst && Instance && !Instance->isLeavingScreen) Instance->BeginChange();
 }
 
 ScreenManager::Decision::~Decision() {
@@ -138,8 +138,12 @@ rt::Routine ScreenManager::KeepOverlaysShut() {
   }
 }
 
-bool ScreenManager::ChangeScreen(int id) {
-  if (Instance && !Instance->isChange && Instance->CallChange(id)) return true;
+bool ScreenManager::Decision::ChangeScreen(int id) const { return RequestChange(id, isFirst); }
+
+bool ScreenManager::ChangeScreen(int id) { return RequestChange(id, decisions == 0); }
+
+bool ScreenManager::RequestChange(int id, bool mayAsk) {
+  if (mayAsk && Instance && !Instance->isChange && Instance->CallChange(id)) return true;
   InputUpdater::flgPause = false;
   // The stage that was to be left plays on, unless its way out still holds it.
   if (!isChanging()) GameClock::StopWorld(false);

@@ -118,7 +118,7 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   /// From the decision to leave a stage until its scene is unloaded. The stage stands still meanwhile.
   static bool isLeavingStage() { return GameClock::isWorldStopped(); }
 
-  /// Held by whatever has decided on a change of screen, from the decision until ChangeScreen accepts it; a
+  /// Held by whatever has decided on a change of screen, from the decision until its change is accepted; a
   /// change that is asked for at once needs none. The change is under way from the frame of the decision:
   /// the stage, if that is what is left, stands still, and what opened in that frame is closed. Letting go
   /// without an accepted change, after an error or a refusal, ends it.
@@ -128,9 +128,16 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
     Decision(const Decision&) = delete;
     Decision& operator=(const Decision&) = delete;
     ~Decision();
+
+    /// ChangeScreen for the decision that came first. While it is held, nobody else's request is taken, so a
+    /// second way out chosen meanwhile leads nowhere.
+    bool ChangeScreen(int id) const;
+
+   private:
+    bool isFirst;
   };
 
-  /// Starts a change of full screen. False while one runs, or when there is no such screen.
+  /// Starts a change of full screen. False while one runs or is decided, or when there is no such screen.
   static bool ChangeScreen(int id);
   /// Gives the back key to an open pause menu or else, unless a fade-in runs, to the screen `id`.
   static void AndroidBack(int id);
@@ -166,6 +173,8 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   rt::Ref<ScreenBase> ScreenOf(int id) const;
   ScreenData::ScreenType TypeOfScreen(int id) const;
   std::optional<ScreenData::Screen> RecordForRequest(int id) const;
+  /// The common end of both ChangeScreen.
+  static bool RequestChange(int id, bool mayAsk);
   bool CallChange(int id);
   rt::Routine Change(int oldId, ScreenData::Screen next);
   /// For the frame of a decision or of an accepted change that had none.

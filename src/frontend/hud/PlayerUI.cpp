@@ -117,8 +117,8 @@ void PlayerUI::OnFrame() {
 }
 
 void PlayerUI::StepPanels() {
-  // A stage on its way out takes no more players, answers and entries.
-  if (ScreenManager::isLeavingStage()) return;
+  // While the screen changes the panels take no more players, answers and entries.
+  if (ScreenManager::isChanging()) return;
   const bool isWaitingForBoth = p1.isTimerViewType() && p2.isTimerViewType() && rt::Time::scale() == 0;
   const bool isBlocked = IsEntryBlocked() && !isPopupShown();
   const bool hasPad = Overlays::HasPad(object());

@@ -136,7 +136,7 @@ rt::Routine JikiSelectManager::IELeave(int screen) {
   while (ScreenManager::isFade()) co_await rt::NextFrame();
   co_await rt::NextFrame();
   co_await WaitUntilFreeToLeave();
-  if (ScreenManager::ChangeScreen(screen)) co_return;
+  if (decision.ChangeScreen(screen)) co_return;
   // With nowhere to go, the screen comes back rather than staying black.
   starting = false;
   ScreenManager::CallFadeOut(FADE_SPEED);

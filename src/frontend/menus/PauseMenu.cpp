@@ -144,5 +144,5 @@ rt::Routine PauseMenu::IEClose(Way way) {
   Overlays::DismissAll();
   GameClock::scale(1);
   if (way == Way::Retry) ResetKeepingCraft();
-  ScreenManager::ChangeScreen(way == Way::Retry ? ScreenData::Screen::Stage : ScreenData::Screen::Main);
+  leaving->ChangeScreen(way == Way::Retry ? ScreenData::Screen::Stage : ScreenData::Screen::Main);
 }

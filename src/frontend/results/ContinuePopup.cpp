@@ -65,7 +65,11 @@ ContinuePopup::Page ContinuePopup::page() const {
   return continueUI->active() ? Page::Continue : Page::GameOver;
 }
 
-bool ContinuePopup::isAsking() const { return page() == Page::Continue && !declining.isRunning(); }
+bool ContinuePopup::isAsking() const {
+  return page() == Page::Continue && !declining.isRunning() && !isLeaving();
+}
+
+bool ContinuePopup::isLeaving() const { return leaving.isRunning() || ScreenManager::isChanging(); }
 
 void ContinuePopup::OnActivate() {
   for (const rt::Ref<rt::Button> button : {_reward_continue, _reward_gameover}) {
@@ -122,7 +126,7 @@ void ContinuePopup::OpenUI(int credit) {
 }
 
 void ContinuePopup::CloseUI() {
-  if (leaving.isRunning()) return;
+  if (isLeaving()) return;
   object().active(false);
   buttonPause->active(true);
   if (isContinue) {
@@ -161,7 +165,7 @@ void ContinuePopup::BuyContinue(bool isFullpower) {
 }
 
 void ContinuePopup::AdvertContinue() {
-  if (leaving.isRunning()) return;
+  if (isLeaving()) return;
   _reward_continue->usable = false;
   DiaManager::AddDia(diaDisplay->require());
   Quorm::AdmobManager::Instance()->ShowRewardAd();
@@ -223,8 +227,7 @@ void ContinuePopup::SetResult() {
 }
 
 void ContinuePopup::AdvertGameover() {
-  // On its way out the page offers nothing more.
-  if (leaving.isRunning()) return;
+  if (isLeaving()) return;
   _reward_gameover->usable = false;
   DiaManager::AddDia(ADVERT_GEMS_PER_STAGE * stage_clear_reward);
   _reward->text = std::to_string((GEMS_PER_STAGE + ADVERT_GEMS_PER_STAGE) * stage_clear_reward);
@@ -232,14 +235,14 @@ void ContinuePopup::AdvertGameover() {
 }
 
 void ContinuePopup::Leave(bool isRetry) {
-  if (!leaving.isRunning()) leaving = Start(IELeave(isRetry));
+  if (!isLeaving()) leaving = Start(IELeave(isRetry));
 }
 
 rt::Routine ContinuePopup::IELeave(bool isRetry) {
   const ScreenManager::Decision decision;
   co_await LeavingStage::AdvertBreak();
   if (isRetry) LeavingStage::ResetForRetry();
-  ScreenManager::ChangeScreen(isRetry ? ScreenData::Screen::jiki_select : ScreenData::Screen::Main);
+  decision.ChangeScreen(isRetry ? ScreenData::Screen::jiki_select : ScreenData::Screen::Main);
 }
 
 void ContinuePopup::Share() const { QX::SupportTools::ShareThisGame(); }

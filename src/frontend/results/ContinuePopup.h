@@ -65,6 +65,8 @@ class ContinuePopup : public rt::Component {
 
   /// Whether the continue page is shown and has not been answered.
   bool isAsking() const;
+  /// Once a way out is under way, its own or another's, the popup answers nothing more.
+  bool isLeaving() const;
   void BuyContinue(bool isFullpower);
   rt::Routine IEDecline();
   void SetResult();

@@ -158,7 +158,7 @@ rt::Routine TitleMenu::IEJikiSelectScene() {
   co_await WaitUntilFreeToLeave();
   isStartClick = false;
 
-  if (ScreenManager::ChangeScreen(ScreenData::Screen::jiki_select)) co_return;
+  if (decision.ChangeScreen(ScreenData::Screen::jiki_select)) co_return;
   rt::LogError("Error! Don't select [Empty] scene!");
   rt::LogError("       Now select [jiki_select] scene.");
   ScreenManager::CallFadeOut(FADE_SPEED);

@@ -146,7 +146,7 @@ void StageManager::AndroidBack() {
 rt::Routine StageManager::CloseAdvert() {
   const ScreenManager::Decision decision;
   co_await LeavingStage::AdvertBreak();
-  ScreenManager::ChangeScreen(ScreenData::Screen::Main);
+  decision.ChangeScreen(ScreenData::Screen::Main);
 }
 
 void StageManager::OnFrame() {

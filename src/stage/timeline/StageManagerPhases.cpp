@@ -195,14 +195,14 @@ rt::Routine StageManager::IEClear() {
   ++PlayerInfo::stageUnderWay;
   // The stage is left either way: for the next one, or for the ending once the best score is recorded.
   const ScreenManager::Decision decision;
-  if (ScreenManager::ChangeScreen(ScreenData::Screen::Stage)) co_return;
+  if (decision.ChangeScreen(ScreenData::Screen::Stage)) co_return;
 
   ReportEndingAchievement();
   UpdateScore();
   ScreenManager::CallFadeIn(ENDING_FADE_SPEED, true, rt::WHITE);
   co_await GameClock::ScreenSeconds(ENDING_FADE_WAIT);
   ScreenManager::CallFadeOut(ENDING_FADE_SPEED, true, rt::WHITE);
-  ScreenManager::ChangeScreen(ScreenData::Screen::Ending);
+  decision.ChangeScreen(ScreenData::Screen::Ending);
 }
 
 void StageManager::ReportStageAchievement() const {

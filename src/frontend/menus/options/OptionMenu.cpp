@@ -385,5 +385,5 @@ void OptionMenu::Finish(Way way) {
   Overlays::DismissAll();
   InputUpdater::flgPause = true;
   GameClock::scale(1);
-  ScreenManager::ChangeScreen(ScreenData::Screen::Main);
+  leaving.ChangeScreen(ScreenData::Screen::Main);
 }
