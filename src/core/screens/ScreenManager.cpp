@@ -77,6 +77,7 @@ ScreenType ScreenManager::TypeOfScreen(int id) const {
 }
 
 bool ScreenManager::SetActive(bool isHide, int id) {
+  if (!isHide && isChanging()) return false;
   const rt::Ref<ScreenBase> screen = Instance ? Instance->ScreenOf(id) : nullptr;
   if (screen) screen->SetActive(isHide);
   return static_cast<bool>(screen);
@@ -132,9 +133,9 @@ void ScreenManager::BeginChange() {
 }
 
 rt::Routine ScreenManager::KeepOverlaysShut() {
-  while (isLeavingScreen && isChanging()) {
+  while (isChanging()) {
     co_await rt::EndOfFrame();
-    if (isLeavingScreen) Overlays::DismissSince(decisionFrame);
+    if (isChanging()) Overlays::DismissSince(decisionFrame);
   }
 }
 
@@ -215,6 +216,8 @@ rt::Routine ScreenManager::Change(int oldId, Screen next) {
     s_name = ScreenOf(oldId) ? oldId : Screen::Main;
     InputUpdater::flgPause = false;
   }
+  // What slipped in during the reveal, up to its last frame.
+  Overlays::DismissSince(decisionFrame);
   stageSplash.End();
   isChange = false;
 }

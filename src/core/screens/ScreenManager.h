@@ -105,7 +105,7 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   // Screens. Without a manager these do nothing and answer false, none or "".
 
   static void SetScreen(int id, ScreenBase& screen);
-  /// Hides or shows an overlay. Answers whether a screen is registered under the id.
+  /// Hides or shows an overlay; none is shown while the screen changes. Answers whether it did.
   static bool SetActive(bool isHide, int id);
   static bool GetActive(int id);
   static rt::Ref<ScreenBase> GetCurrentScreen();
@@ -179,7 +179,7 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   rt::Routine Change(int oldId, ScreenData::Screen next);
   /// For the frame of a decision or of an accepted change that had none.
   void BeginChange();
-  /// Closes, at the end of each frame, what the old screen opened since the decision.
+  /// Closes, at the end of each frame of a change, what opened since its decision.
   rt::Routine KeepOverlaysShut();
   void DropSplash(const ScreenData::Screen& next);
   /// Shows and starts the new screen while the splash lifts.

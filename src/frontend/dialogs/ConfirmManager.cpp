@@ -1,5 +1,6 @@
 #include "frontend/dialogs/ConfirmManager.h"
 
+#include "core/screens/ScreenManager.h"
 #include "frontend/dialogs/ConfirmSceneManager.h"
 
 void ConfirmManager::Describe(rt::Type<ConfirmManager>& type) {
@@ -22,7 +23,8 @@ void ConfirmManager::Result(std::string text) { Show(Kind::Notice, std::move(tex
 void ConfirmManager::Result(std::shared_ptr<rt::Sprite> image) { Show(Kind::Notice, {}, std::move(image)); }
 
 void ConfirmManager::Show(Kind kind, std::string text, std::shared_ptr<rt::Sprite> image) {
-  if (!Require(static_cast<bool>(_scenemanager), "_scenemanager")) return;
+  // Nothing is asked while the screen changes.
+  if (ScreenManager::isChanging() || !Require(static_cast<bool>(_scenemanager), "_scenemanager")) return;
   _isIngame = kind == Kind::IngameQuestion;
   if (_isIngame) timeScale.Hold();
 

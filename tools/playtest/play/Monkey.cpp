@@ -1,5 +1,7 @@
 #include "playtest/play/Monkey.h"
 
+#include <algorithm>
+
 #include "core/screens/Overlays.h"
 #include "core/screens/ScreenManager.h"
 #include "frontend/hud/PlayerUI.h"
@@ -49,6 +51,9 @@ constexpr std::string_view DECISIONS[] = {
     "TitleMenu.OnClickStart",       "JikiSelectManager.OnTapStandupButton",
     "ConfirmSceneManager.ClickYes", "ContinuePopup.Retry",
     "ContinuePopup.ReturnTitle",    "OptionMenu.ToTitle"};
+
+/// The keys that show a menu, a dialog or a popup.
+constexpr std::array<std::string_view, 4> OPENINGS = {"paused", "options", "dialog", "popup"};
 
 /// How far after a phase's first frame the presses may come. After a decision a change may wait for START's
 /// animation, an advert or the white fade before the ending.
@@ -246,19 +251,31 @@ void Monkey::SeekChange(Driver& driver) {
 
 void Monkey::WatchChange(Driver& driver) {
   const bool isChanging = ReadKey("changing") != 0;
-  const bool isLeaving = ScreenManager::isLeavingStage();
+  const bool isUnderWay = ScreenManager::isChanging();
   const double top = ReadKey("top");
-  const double stage = ReadKey("stage");
-  // A way out of a stage is chosen, or a clear has chosen the next stage or the ending.
-  const bool isDecided = (isLeaving && !wasLeaving) || stage > lastStage;
+  // START, a take-off, a way out of a stage, or a clear's choice of the next stage or the ending.
+  const bool isDecided = isUnderWay && !wasUnderWay;
   // The start; the old screen has gone; the new one is revealed.
   const bool isPhase = (isChanging && !wasChanging) || (isChanging && (top == 0) != (lastTop == 0));
   if (mood == Mood::Changes && (isDecided || isPhase))
     Aim(driver, isDecided ? DECISION_AIM_FRAMES : PHASE_AIM_FRAMES);
+
+  // While a change is under way nothing opens: no menu, dialog, popup or page.
+  Openings openings;
+  std::ranges::transform(OPENINGS, openings.begin(), ReadKey);
+  const bool isPage = top > ScreenData::Screen::Ranking;
+  for (std::size_t i = 0; isUnderWay && i < openings.size(); ++i) {
+    if (openings[i] != 0 && lastOpenings[i] == 0)
+      throw Failure("frame {}: {} opened while the screen changes: {}", driver.report.frames, OPENINGS[i],
+                    KeysAsJson());
+  }
+  if (isUnderWay && isPage && top != lastTop)
+    throw Failure("frame {}: page {} opened while the screen changes: {}", driver.report.frames, top,
+                  KeysAsJson());
+  lastOpenings = openings;
   wasChanging = isChanging;
-  wasLeaving = isLeaving;
+  wasUnderWay = isUnderWay;
   lastTop = top;
-  lastStage = stage;
 }
 
 void Monkey::Aim(const Driver& driver, int latest) {

@@ -34,7 +34,8 @@ class Monkey : public Agent {
   void Disturb(Driver& driver);
   /// Plays on to the next change of screen, and leaves the stage by any way out.
   void SeekChange(Driver& driver);
-  /// Watches for each phase of a change of screen, and aims presses at the frames after it.
+  /// Watches for each phase of a change of screen, and aims presses at the frames after it. Fails when
+  /// anything opens meanwhile.
   void WatchChange(Driver& driver);
   void Aim(const Driver& driver, int latest);
   /// Something that opens a page, a menu or a panel.
@@ -48,9 +49,10 @@ class Monkey : public Agent {
   /// The frames at which to press while a change runs.
   std::vector<std::int64_t> aimed;
   bool wasChanging = false;
-  bool wasLeaving = false;
+  bool wasUnderWay = false;
   double lastTop = 0;
-  double lastStage = 0;
+  using Openings = std::array<double, 4>;
+  Openings lastOpenings{};
 
   // Frames for which each has lasted.
   int stoppedUnasked = 0;
