@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 foreach(module fmt yaml-cpp libzip tinygltf imgui freetype2 harfbuzz fontconfig icu-uc libcrypto libcurl
-               sdl2 sndfile SDL2_image glesv2 cpp-httplib)
+               sdl2 sndfile SDL2_image libpng libjpeg libwebp glesv2 cpp-httplib)
   pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${module})
 endforeach()
 find_package(nlohmann_json REQUIRED)

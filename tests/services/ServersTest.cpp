@@ -13,6 +13,7 @@
 #include "services/promotion/MoregamesManager.h"
 #include "services/support/Reward.h"
 #include "support/Folders.h"
+#include "support/LyingPictures.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -301,6 +302,24 @@ TEST_F(ServersTest, ThePicturesComeDecodedAndAVastOneFailsUndecoded) {
   EXPECT_EQ(std::ranges::count_if(screen.mPackages, [](const auto& icon) { return bool(icon->sprite); }), 2);
   StepSeconds(3.1);
   EXPECT_FALSE(screen.getActive());
+}
+
+/// The size that the decoder reads from a picture decides, whatever its header told: each picture over the
+/// bound is one error that names the size it holds, and the screen shows the rest.
+TEST_F(ServersTest, APictureThatHoldsMoreThanItsBoundIsOneErrorThatNamesItsSize) {
+  std::string games;
+  std::vector<Matcher<std::string>> errors;
+  for (size_t i = 0; i < LyingPictures().size(); ++i) {
+    const std::string name = fmt::format("over{}", i);
+    games += (games.empty() ? "" : ",") + Game(name);
+    Serve("/icons/" + name + ".png", LyingPictures()[i].bytes);
+    errors.push_back(
+        HasSubstr(name + ".png: the picture is 3000×3000 pixels, over the 512 allowed either way"));
+  }
+  Serve(SCREEN_LIST, List(1, games));
+  MoregamesManager& screen = OpenScreen();
+  EXPECT_THAT(TakeErrors(), UnorderedElementsAreArray(errors));
+  EXPECT_EQ(std::ranges::count_if(screen.mPackages, [](const auto& icon) { return bool(icon->sprite); }), 1);
 }
 
 TEST_F(ServersTest, TheOlderManagerCachesItsPicturesAndMarksInstalledGames) {

@@ -4,12 +4,11 @@
 #include <memory>
 #include <utility>
 
-#include <SDL_image.h>
 #include <curl/curl.h>
 
+#include "platform/posix/Pictures.h"
 #include "runtime/host/Url.h"
 #include "runtime/math/Math.h"
-#include "runtime/render/Texture.h"
 
 namespace platform {
 namespace {
@@ -18,30 +17,6 @@ constexpr long MAX_REDIRECTS = 5;
 constexpr int IDLE_WAIT_MS = 1000;
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long FIRST_ERROR_STATUS = 400;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-/// Decodes a picture here, on the network's thread, so that no frame waits for it; its size is read from its
-/// header first, so that a picture too large is never decoded.
-rt::WebPicture Decode(const std::string& bytes, int maxSide) {
-  const std::optional<rt::Texture::Size> size = rt::Texture::FileSize(bytes);
-  if (!size || std::max(size->width, size->height) > maxSide) return {};
-  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                  SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!surface || surface->w != size->width || surface->h != size->height) return {};
-
-  constexpr std::size_t RGBA_BYTES = 4;
-  const std::size_t rowBytes = std::size_t(surface->w) * RGBA_BYTES;
-  rt::WebPicture picture{.width = surface->w, .height = surface->h, .pixels = {}};
-  picture.pixels.resize(rowBytes * surface->h);
-  const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y) {
-    std::copy_n(rows + std::ptrdiff_t{y} * surface->pitch, rowBytes, picture.pixels.data() + y * rowBytes);
-  }
-  return picture;
-}
 
 std::string EncodeForm(const rt::WebFields& fields) {
   std::string form;
@@ -99,7 +74,9 @@ class DesktopWeb::Transfer {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     rt::WebReply reply{.status = static_cast<int>(status), .body = std::move(body)};
-    if (pictureSide > 0 && status < FIRST_ERROR_STATUS) reply.picture = Decode(reply.body, pictureSide);
+    // Decoded here, on the network's thread, so that no frame waits for it.
+    if (pictureSide > 0 && status < FIRST_ERROR_STATUS)
+      reply.picture = DecodePicture(reply.body, pictureSide);
     return reply;
   }
 

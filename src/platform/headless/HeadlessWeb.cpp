@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessWeb.h"
 
+#include "platform/posix/Pictures.h"
+
 namespace platform {
 
 void HeadlessWeb::Serve(const std::string& url, std::string body, int status) {
@@ -12,10 +14,16 @@ rt::WebPort::Ticket HeadlessWeb::Send(const rt::WebQuery& query) {
 }
 
 std::optional<rt::WebReply> HeadlessWeb::TakeReply(Ticket ticket) {
+  constexpr int FIRST_ERROR_STATUS = 400;
   if (stalled) return std::nullopt;
-  const auto reply = replies.find(sent.at(ticket).url);
-  if (reply == replies.end()) return rt::WebReply{.status = 0, .body = {}, .error = "the network is off"};
-  return reply->second;
+  const rt::WebQuery& query = sent.at(ticket);
+  const auto prepared = replies.find(query.url);
+  if (prepared == replies.end()) return rt::WebReply{.status = 0, .body = {}, .error = "the network is off"};
+  // Pictures are decoded as the desktop's port decodes them, so that tests meet the same bound.
+  rt::WebReply reply = prepared->second;
+  if (query.pictureSide > 0 && reply.status < FIRST_ERROR_STATUS)
+    reply.picture = DecodePicture(reply.body, query.pictureSide);
+  return reply;
 }
 
 }  // namespace platform

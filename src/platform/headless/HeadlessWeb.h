@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// A web of prepared replies. A request for any other address fails as if the network were off.
+/// A web of prepared replies. A request for any other address fails as if the network were off. The pictures
+/// that were asked for are decoded, as the desktop decodes them.
 class HeadlessWeb : public rt::WebPort {
  public:
   std::map<std::string, rt::WebReply> replies;  ///< By address.

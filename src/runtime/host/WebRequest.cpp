@@ -68,16 +68,24 @@ void WebRequest::Finish(WebReply value) {
   _done = true;
 }
 
-/// The size is checked here as well, since not every port decodes: a picture too large must not reach the
-/// graphics device, which would decode it whole at its first draw.
+/// The size is checked here as well, since a port need not decode; a texture of file bytes keeps the bound
+/// for the decoder at its first draw. Where the port decoded, its decoder's reading of the size is the one
+/// that counts, since a header can declare a size that its file does not hold.
 void WebRequest::TakePicture() {
-  const std::optional<Texture::Size> size = Texture::FileSize(reply.body);
-  if (!size) {
+  const std::optional<Texture::Size> declared = Texture::FileSize(reply.body);
+  std::optional<Texture::Size> decoded;
+  if (reply.picture) decoded = Texture::Size{.width = reply.picture->width, .height = reply.picture->height};
+  const auto isOver = [&](const std::optional<Texture::Size>& size) {
+    return size && std::max(size->width, size->height) > pictureSide;
+  };
+
+  if (!declared) {
     reply.error = "not a picture";
-  } else if (std::max(size->width, size->height) > pictureSide) {
+  } else if (isOver(declared) || isOver(decoded)) {
+    const Texture::Size size = isOver(decoded) ? *decoded : *declared;
     _tooLarge = true;
-    reply.error = fmt::format("the picture is {}×{} pixels, over the {} allowed either way", size->width,
-                              size->height, pictureSide);
+    reply.error = fmt::format("the picture is {}×{} pixels, over the {} allowed either way", size.width,
+                              size.height, pictureSide);
   } else if (reply.picture) {
     _picture =
         Texture::FromPixels(reply.picture->width, reply.picture->height, std::move(reply.picture->pixels));

@@ -115,11 +115,13 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
 
 std::shared_ptr<Texture> Texture::FromFileBytes(std::string bytes, int maxSide) {
   const std::optional<Size> size = FileSize(bytes);
-  if (!size || std::max(size->width, size->height) > std::min(maxSide, MAX_SIDE)) return nullptr;
+  const int side = std::min(maxSide, MAX_SIDE);
+  if (!size || std::max(size->width, size->height) > side) return nullptr;
   auto texture = std::make_shared<Texture>();
   texture->_width = size->width;
   texture->_height = size->height;
   texture->_fileBytes = std::move(bytes);
+  texture->_maxSide = side;
   return texture;
 }
 

@@ -37,11 +37,12 @@ class Texture : public Asset {
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> pixels);
 
   /// The picture in the bytes of such a file; none when they are no picture, cut off, or larger than
-  /// `maxSide` either way.
+  /// `maxSide` either way. Its header may lie about its size, so the device's decoder keeps `maxSide` too.
   static std::shared_ptr<Texture> FromFileBytes(std::string bytes, int maxSide = MAX_SIDE);
 
   /// The size that a picture file declares, read from its first bytes alone; none for bytes that are no
-  /// whole picture file. Checking it costs next to nothing, decoding the picture does not.
+  /// whole picture file. Checking it costs next to nothing, decoding the picture does not. A decoder may read
+  /// another size from the same file, so this refuses a picture early but never vouches for one.
   static std::optional<Size> FileSize(std::string_view bytes);
 
   /// The resource `path`.png.
@@ -60,6 +61,8 @@ class Texture : public Asset {
 
   std::span<const std::uint8_t> pixels() const { return _pixels; }  ///< Empty for a file.
   std::string_view fileBytes() const { return _fileBytes; }         ///< Empty for a `Blank` picture.
+  /// The largest side that the file may have as it is decoded: the bound that it was accepted with.
+  int maxSide() const { return _maxSide; }
   const Revision& revision() const { return _revision; }
 
  private:
@@ -68,6 +71,7 @@ class Texture : public Asset {
   Format _format = Format::Rgba;
   std::vector<std::uint8_t> _pixels;
   std::string _fileBytes;
+  int _maxSide = MAX_SIDE;
   Revision _revision;
 };
 

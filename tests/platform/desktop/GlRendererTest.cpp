@@ -7,6 +7,8 @@
 #include "runtime/render/Picture.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Texture.h"
+#include "support/Allocations.h"
+#include "support/LyingPictures.h"
 #include "support/SceneTest.h"
 #include "support/TempFolder.h"
 
@@ -130,6 +132,31 @@ TEST_P(GlRendererTest, ASavedPictureLoadsUprightAndACorruptOneIsOneError) {
   EXPECT_EQ(NextAt(-0.5, 0.5), WHITE);
   EXPECT_EQ(NextAt(-0.5, -0.5), BLUE);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cut")));
+}
+
+/// A file may hold more than its header declared. The decoder keeps the bound that the texture was accepted
+/// with, and refuses before it allocates the pixels: one error, and a clear stand-in.
+TEST_P(GlRendererTest, AFileThatHoldsMoreThanItsBoundIsOneErrorAndNeverDecoded) {
+  constexpr int BOUND = 512;
+  const auto drawOnce = [&](const LyingPicture& lying) {
+    Step();
+    rt::Picture::list().AddFlat(
+        rt::Texture::FromFileBytes(lying.bytes, BOUND), {0, 0, SIDE / 2.0F, SIDE / 2.0F},
+        std::vector<rt::FlatVertex>{{{0, 0}}, {{0, SIDE * 2}}, {{SIDE * 2, 0}}}, std::vector{0U, 1U, 2U});
+    EXPECT_EQ(At(-0.5, -0.5), BLUE);
+  };
+  for (const LyingPicture& lying : LyingPictures()) {
+    SCOPED_TRACE(lying.name);
+    if (lying.declaredSide > BOUND) {
+      EXPECT_FALSE(rt::Texture::FromFileBytes(lying.bytes, BOUND));
+      continue;
+    }
+    drawOnce(lying);  // The device meets a picture with mipmaps first here.
+    EXPECT_LT(PeakMemoryGrowth([&] { drawOnce(lying); }), LyingPicture::DECODED_BYTES / 8);
+  }
+  // An error of content is logged once, and these name the same size.
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("3000×3000 pixels, over the 512 allowed")));
 }
 
 TEST(WindowTest, ThePictureKeepsItsShapeBetweenBars) {

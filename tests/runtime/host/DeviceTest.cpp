@@ -2,6 +2,8 @@
 
 #include "runtime/host/AssetPacks.h"
 #include "runtime/host/WebRequest.h"
+#include "runtime/render/Texture.h"
+#include "support/LyingPictures.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -58,6 +60,22 @@ TEST_F(DeviceTest, APackAnswersOnceWhenItHasCome) {
   platform.assetPacks.statuses["se"].state = rt::AssetPackState::Available;
   Step(3);
   EXPECT_EQ(answers, 1);
+}
+
+/// The port decodes the picture, and the size that its decoder reads is the one that counts.
+TEST_F(DeviceTest, APictureFailsOverItsBoundByTheSizeThatItsDecoderReads) {
+  constexpr const char* URL = "https://a.example/picture";
+  for (const LyingPicture& lying : LyingPictures()) {
+    SCOPED_TRACE(lying.name);
+    platform.web.Serve(URL, lying.bytes);
+    const auto refused = rt::WebRequest::GetPicture(URL, 2048);
+    const auto taken = rt::WebRequest::GetPicture(URL, LyingPicture::SIDE);
+    Step();
+    EXPECT_TRUE(refused->tooLarge() && !refused->picture());
+    EXPECT_EQ(refused->error(), "the picture is 3000×3000 pixels, over the 2048 allowed either way");
+    ASSERT_TRUE(taken->picture());
+    EXPECT_EQ(taken->picture()->pixels().size(), 3000U * 3000 * 4);
+  }
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
 #include "platform/desktop/gl/Textures.h"
 
-#include <SDL_image.h>
-
+#include <algorithm>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "platform/posix/Pictures.h"
 #include "runtime/assets/Node.h"
 #include "runtime/render/DrawList.h"
 #include "runtime/render/Texture.h"
 
 namespace platform::gl {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Multiplies the colours by their alpha where they lie, since a picture can be large.
 void UploadColors(int width, int height, std::uint8_t* pixels) {
@@ -35,17 +33,18 @@ void UploadCoverage(const rt::Texture& texture) {
   }
 }
 
+/// The decoder keeps the bound that the file was accepted with, since its header may have declared less.
 void UploadFile(const rt::Texture& texture) {
-  const std::string_view bytes = texture.fileBytes();
-  Surface rgba(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-               SDL_FreeSurface);
-  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
-    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (rgba) {
-    UploadColors(rgba->w, rgba->h, static_cast<std::uint8_t*>(rgba->pixels));
+  rt::WebPicture picture = DecodePicture(texture.fileBytes(), texture.maxSide());
+  if (!picture.pixels.empty()) {
+    UploadColors(picture.width, picture.height, picture.pixels.data());
   } else {
-    rt::Report(rt::ContentError(
-        fmt::format("The picture \"{}\" cannot be decoded: {}", texture.assetPath(), IMG_GetError())));
+    const bool isOver = std::max(picture.width, picture.height) > texture.maxSide();
+    const std::string why = isOver ? fmt::format("it is {}×{} pixels, over the {} allowed either way",
+                                                 picture.width, picture.height, texture.maxSide())
+                                   : "it is no whole picture";
+    rt::Report(
+        rt::ContentError(fmt::format("The picture \"{}\" cannot be decoded: {}", texture.assetPath(), why)));
     UploadColors(1, 1, rt::ColorBytes{}.data());
   }
   glGenerateMipmap(GL_TEXTURE_2D);
