@@ -87,7 +87,7 @@ void JikiSelectManager::Init() {
   if (cameraMoveAnimator) cameraMoveAnimator->enabled(true);
 }
 
-/// The option menu can leave for the title while a start is under way.
+/// A start under way ends with the screen.
 void JikiSelectManager::Close() { StopRoutines(); }
 
 void JikiSelectManager::AndroidBack() {
