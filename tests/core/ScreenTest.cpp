@@ -17,6 +17,7 @@
 #include "runtime/host/Device.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "services/consent/AgreeManager.h"
@@ -228,6 +229,37 @@ TEST_F(ScreenTest, ADecidedChangeHoldsTheStageAndKeepsOverlaysShutUntilItIsTaken
   ASSERT_TRUE(StepUntil([] { return !ScreenManager::isChanging(); }));
   EXPECT_THAT(AndroidBackManager::Instance->mDisplayViews, ElementsAre(2));
   EXPECT_EQ(rt::Time::scale(), 1);
+}
+
+TEST_F(ScreenTest, ADecisionLetGoUndoesWhatItBeganAndNoneIsTakenWhileAChangeRuns) {
+  const rt::Image& cover = *ScreenManager::Instance->fade;
+  const auto isUsable = [] {
+    return ScreenManager::GetCurrentScreen()->object().As<rt::CanvasGroup>()->usable;
+  };
+  bool isGuarded = true;
+  {
+    const ScreenManager::Decision decision([&] { isGuarded = false; });
+    EXPECT_FALSE(isUsable()) << "the screen answers no tap from the decision on";
+    ScreenManager::CallFadeIn(1);
+    ASSERT_TRUE(StepUntil([] { return !ScreenManager::isFade(); }));
+    EXPECT_EQ(cover.color.a, 1);
+  }
+  EXPECT_FALSE(isGuarded);
+  EXPECT_TRUE(isUsable());
+  EXPECT_FALSE(ScreenManager::isChanging());
+  ASSERT_TRUE(StepUntil([&] { return !cover.object().active(); }, 90)) << "the cover lifts";
+
+  ASSERT_TRUE(ScreenManager::ChangeScreen(11));
+  ASSERT_TRUE(StepUntil([] { return ScreenManager::GetActive(11); })) << "its reveal begins";
+  isGuarded = true;
+  {
+    const ScreenManager::Decision late([&] { isGuarded = false; });
+    EXPECT_FALSE(late.ChangeScreen(2)) << "nothing is decided during a reveal";
+    ASSERT_TRUE(StepUntil([] { return !ScreenManager::isSceneChange(); }));
+    EXPECT_FALSE(ScreenManager::isChanging()) << "the late decision holds nothing";
+    EXPECT_TRUE(isUsable());
+  }
+  EXPECT_TRUE(isGuarded) << "it began nothing to undo";
 }
 
 TEST_F(ScreenTest, TheBackKeyGoesToTheTopScreenExceptDuringAFadeIn) {

@@ -1,3 +1,4 @@
+#include "core/save/DiaBonus.h"
 #include "core/save/DiaManager.h"
 #include "core/save/SaveUser.h"
 #include "core/screens/ScreenManager.h"
@@ -9,9 +10,11 @@
 #include "frontend/menus/JikiSelectManager.h"
 #include "frontend/results/RankingManager.h"
 #include "frontend/title/TitleManager.h"
+#include "frontend/title/TitleMenu.h"
 #include "runtime/host/BuildSettings.h"
 #include "runtime/host/Device.h"
 #include "runtime/render/Camera.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 
 namespace {
@@ -36,6 +39,26 @@ TEST_F(TitleTest, OnePressOpensTheMenuAndTheNextStartsOneGame) {
   EXPECT_EQ(Find<TitleManager>().currentSceneId(), TitleManager::SceneId::Title);
   Press({Key::Enter, Key::Enter});
   ArriveAt(Screen::jiki_select);
+}
+
+TEST_F(TitleTest, AStartGoesOnWhateverIsDoneToTheMenuAndTheTitleRefusesEverythingMeanwhile) {
+  BootToMenu();
+  Tap("Main/Start");
+  Step(10);
+  EXPECT_FALSE(IsInReach("Leave")) << "no control answers a tap";
+  TitleMenu& menu = Find<TitleMenu>();
+  menu.ShowPage(TitleMenu::MainID::Option);
+  menu.OnClickStart();
+  Find<DiaBonus>().ClickButton();
+  Find<TitleManager>().titleMenu->active(false);  // As the back arrow does.
+  EXPECT_EQ(DiaManager::GetDia(), 300);
+  ArriveAt(Screen::jiki_select);
+  EXPECT_FALSE(ScreenManager::Instance->fade->object().active());
+
+  Press({Key::Escape});
+  ArriveAt(Screen::Main);
+  Press({Key::Enter});
+  EXPECT_TRUE(IsInReach("Main/Start")) << "the menu opens on its main page";
 }
 
 TEST_F(TitleTest, ALockedDifficultyShowsItsNoticeAndIsNeitherChosenNorStarted) {
@@ -179,7 +202,8 @@ TEST_F(PlayerSelectTest, AStartRefusedForLackOfGemsLeavesThePlayerFreeToChoose) 
 
   SaveUser::DiaNum(100);
   Tap("FullPower");
-  Tap("FullPower");
+  EXPECT_FALSE(IsInReach("FullPower")) << "the start under way is a change of screen";
+  Find<JikiSelectManager>().OnTapStandupButton(true);
   EXPECT_EQ(DiaManager::GetDia(), 50);
   EXPECT_EQ(PlayerInfo::p1_shot_level, 2);
   EXPECT_EQ(PlayerInfo::p1_bomb(), PlayerInfo::bomb_max(false));

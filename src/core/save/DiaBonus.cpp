@@ -3,6 +3,7 @@
 #include "core/save/DiaDisplay.h"
 #include "core/save/DiaManager.h"
 #include "core/save/SaveUser.h"
+#include "core/screens/ScreenManager.h"
 #include "frontend/dialogs/ConfirmManager.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Sprite.h"
@@ -33,6 +34,8 @@ void DiaBonus::OnFrame() {
 }
 
 void DiaBonus::ClickButton() {
+  // Nothing is taken on the way from one screen to another.
+  if (ScreenManager::isChanging()) return;
   if (ConfirmManager::Instance) ConfirmManager::Instance->Result(_getdia);
   DiaManager::AddDia(mValue);
   mBonusTime = DateTime::Now();

@@ -4,6 +4,7 @@
 #include "core/screens/AndroidBackManager.h"
 #include "core/screens/Overlays.h"
 #include "core/screens/ScreenManager.h"
+#include "runtime/ui/CanvasGroup.h"
 
 void ScreenBase::Describe(rt::Type<ScreenBase>& type) {
   RT_FIELDS(type, screenID, MainObj, isActive);
@@ -14,6 +15,11 @@ RT_REGISTER(ScreenBase);
 void ScreenBase::OnCreate() {
   ScreenManager::SetScreen(screenID, *this);
   if (!object().As<CameraAspecter>()) object().Add<CameraAspecter>();
+  if (screenID < ScreenData::Screen::Gdpr && !object().As<rt::CanvasGroup>()) object().Add<rt::CanvasGroup>();
+}
+
+void ScreenBase::SetUsable(bool isUsable) const {
+  if (const auto group = object().As<rt::CanvasGroup>()) group->usable = isUsable;
 }
 
 void ScreenBase::SetActive(bool isHide) {

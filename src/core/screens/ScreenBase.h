@@ -26,6 +26,8 @@ class ScreenBase : public rt::Component {
   virtual void Close() {}
   /// The back key, while the screen is on top.
   virtual void AndroidBack() {}
+  /// A full screen's controls answer no tap while a change of screen is under way.
+  void SetUsable(bool isUsable) const;
 
   bool getActive() const { return isActive; }
   rt::Object& thisObj() const { return object(); }

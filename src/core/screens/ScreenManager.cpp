@@ -111,21 +111,40 @@ void ScreenManager::InitSelectSymbol() {
 
 bool ScreenManager::isChanging() { return decisions > 0 || isSceneChange(); }
 
-ScreenManager::Decision::Decision() : isFirst(decisions++ == 0) {
+ScreenManager::Decision::Decision(std::function<void()> undo)
+    : isCounted(!isSceneChange()), isFirst(isCounted && decisions == 0), undo(std::move(undo)) {
+  if (!isCounted) return;
+  ++decisions;
   if (isFirst && Instance && !Instance->isLeavingScreen) Instance->BeginChange();
 }
 
 ScreenManager::Decision::~Decision() {
   // A reset of the world may have come first.
-  if (decisions == 0 || --decisions > 0 || isSceneChange()) return;
-  // There was no change: the stage that was to be left plays on.
+  if (!isCounted || decisions == 0) return;
+  --decisions;
+  if (isTaken || isSceneChange()) return;
+  if (undo) undo();
+  if (decisions == 0 && Instance) Instance->LetGo();
+}
+
+void ScreenManager::LetGo() {
+  // There was no change: the stage that was to be left plays on, and the screen is seen and answers again.
   GameClock::StopWorld(false);
-  if (Instance) Instance->isLeavingScreen = false;
+  isLeavingScreen = false;
+  SetScreensUsable(true);
+  LiftCover();
+}
+
+void ScreenManager::SetScreensUsable(bool isUsable) const {
+  for (const auto& [id, screen] : screenViewList) {
+    if (screen && id < Screen::Gdpr) screen->SetUsable(isUsable);
+  }
 }
 
 void ScreenManager::BeginChange() {
   decisionFrame = rt::Time::frame();
   isLeavingScreen = true;
+  SetScreensUsable(false);
   if (screenData && TypeOfScreen(s_name) == ScreenType::STAGE) GameClock::StopWorld(true);
   // Whatever ran earlier in this frame may have opened something over the screen being left.
   Overlays::DismissSince(decisionFrame);
@@ -139,7 +158,10 @@ rt::Routine ScreenManager::KeepOverlaysShut() {
   }
 }
 
-bool ScreenManager::Decision::ChangeScreen(int id) const { return RequestChange(id, isFirst); }
+bool ScreenManager::Decision::ChangeScreen(int id) const {
+  isTaken = RequestChange(id, isFirst);
+  return isTaken;
+}
 
 bool ScreenManager::ChangeScreen(int id) { return RequestChange(id, decisions == 0); }
 
@@ -209,6 +231,8 @@ rt::Routine ScreenManager::Change(int oldId, Screen next) {
   rt::Scenes::SetActive(next.SceneName);
   AndroidBackManager::NewViewLayer();
   if (const rt::Ref<ScreenBase> screen = ScreenOf(next.id)) {
+    // A stage's screen has only now been loaded.
+    SetScreensUsable(false);
     co_await Reveal(screen);
   } else {
     rt::LogError("not next load scene");
@@ -220,6 +244,7 @@ rt::Routine ScreenManager::Change(int oldId, Screen next) {
   Overlays::DismissSince(decisionFrame);
   stageSplash.End();
   isChange = false;
+  SetScreensUsable(true);
 }
 
 void ScreenManager::DropSplash(const Screen& next) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -120,11 +121,13 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
 
   /// Held by whatever has decided on a change of screen, from the decision until its change is accepted; a
   /// change that is asked for at once needs none. The change is under way from the frame of the decision:
-  /// the stage, if that is what is left, stands still, and what opened in that frame is closed. Letting go
-  /// without an accepted change, after an error or a refusal, ends it.
+  /// the stage, if that is what is left, stands still, the screens answer no tap, and what opened in that
+  /// frame is closed. Letting go without an accepted change, after an error or a refusal, ends it: `undo`
+  /// puts back the decider's own guards, and the cover that its fade raised is lifted. Nothing is decided
+  /// while a change runs, its reveal included: such a decision is none and may ask for nothing.
   class Decision {
    public:
-    Decision();
+    explicit Decision(std::function<void()> undo = {});
     Decision(const Decision&) = delete;
     Decision& operator=(const Decision&) = delete;
     ~Decision();
@@ -134,7 +137,10 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
     bool ChangeScreen(int id) const;
 
    private:
+    bool isCounted;
     bool isFirst;
+    mutable bool isTaken = false;
+    std::function<void()> undo;
   };
 
   /// Starts a change of full screen. False while one runs or is decided, or when there is no such screen.
@@ -179,6 +185,10 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   rt::Routine Change(int oldId, ScreenData::Screen next);
   /// For the frame of a decision or of an accepted change that had none.
   void BeginChange();
+  /// When the last decision is let go without a change.
+  void LetGo();
+  /// While a change is under way the full screens answer no tap.
+  void SetScreensUsable(bool isUsable) const;
   /// Closes, at the end of each frame of a change, what opened since its decision.
   rt::Routine KeepOverlaysShut();
   void DropSplash(const ScreenData::Screen& next);
@@ -191,7 +201,9 @@ class ScreenManager : public Orlenta::Singleton<ScreenManager> {
   rt::Routine ClearSkipNextFrame();
   rt::Routine RampCover(float from, float to, float speed) const;
   rt::Routine FadeInOnly(float speed);
-  rt::Routine FadeOutOnly(float speed);
+  rt::Routine FadeOutOnly(float speed, float from = 1);
+  /// Fades the cover out from where it stands, over whatever fade runs.
+  void LiftCover();
   rt::Routine IEFade(float speed);
 
   std::map<int, rt::Ref<ScreenBase>> screenViewList;

@@ -62,10 +62,17 @@ rt::Routine ScreenManager::FadeInOnly(float speed) {
   if (!isSkip) _isFade = false;
 }
 
-rt::Routine ScreenManager::FadeOutOnly(float speed) {
-  ShowCover(1);
+void ScreenManager::LiftCover() {
+  if (!fade || !fade->object().active()) return;
+  constexpr float LIFT_SPEED = 1;
+  const float from = fade->color.a;
+  if (AcceptFade(LIFT_SPEED, true, fade->color)) Start(FadeOutOnly(LIFT_SPEED, from));
+}
+
+rt::Routine ScreenManager::FadeOutOnly(float speed, float from) {
+  ShowCover(from);
   co_await ClearSkipOnceSeen();
-  co_await RampCover(1, 0, speed);
+  co_await RampCover(from, 0, speed);
   fade->object().active(false);
   if (!isSkip) _isFade = false;
 }

@@ -91,19 +91,19 @@ void JikiSelectManager::Init() {
 void JikiSelectManager::Close() { StopRoutines(); }
 
 void JikiSelectManager::AndroidBack() {
-  if (std::exchange(starting, true)) return;
+  if (ScreenManager::isChanging() || std::exchange(starting, true)) return;
   Quorm::AdmobManager::Instance()->ShowInterstitial();
   Start(IELeave(ScreenData::Screen::Main));
 }
 
 void JikiSelectManager::OnTapStartButton() {
-  if (starting) return;
+  if (starting || ScreenManager::isChanging()) return;
   SelectOK(false);
   OnTapStandupButton(false);
 }
 
 void JikiSelectManager::OnTapStandupButton(bool isFullpower) {
-  if (starting) return;
+  if (starting || ScreenManager::isChanging()) return;
   PlayerInfo::playChara_p1(choice(false));
   PlayerInfo::playChara_p2(choice(true));
   PlayerInfo::stageUnderWay = 0;
@@ -129,17 +129,17 @@ bool JikiSelectManager::BuyFullPower() const {
 }
 
 rt::Routine JikiSelectManager::IELeave(int screen) {
-  const ScreenManager::Decision decision;
+  // With nowhere to go, letting the decision go brings the screen back rather than leaving it black.
+  const ScreenManager::Decision decision([manager = rt::Ref<JikiSelectManager>(this)] {
+    if (manager) manager->starting = false;
+  });
   co_await rt::Seconds(LEAVE_DELAY);
   co_await WaitUntilFreeToLeave();
   ScreenManager::CallFadeIn(FADE_SPEED);
   while (ScreenManager::isFade()) co_await rt::NextFrame();
   co_await rt::NextFrame();
   co_await WaitUntilFreeToLeave();
-  if (decision.ChangeScreen(screen)) co_return;
-  // With nowhere to go, the screen comes back rather than staying black.
-  starting = false;
-  ScreenManager::CallFadeOut(FADE_SPEED);
+  decision.ChangeScreen(screen);
 }
 
 // Choosing
@@ -167,11 +167,12 @@ void JikiSelectManager::PlayCursor(bool isPlayer2, std::string_view state) const
 }
 
 void JikiSelectManager::OnTapCraft(Craft selectID) {
-  if (!starting && selectID != Craft::NONE) InSelect(selectID, false);
+  if (!starting && !ScreenManager::isChanging() && selectID != Craft::NONE) InSelect(selectID, false);
 }
 
 void JikiSelectManager::OnFrame() {
-  if (!isActive || !isEndCall || starting || PauseMenu::isShown()) return;
+  // The screen takes no input from a change's decision to the end of its reveal.
+  if (!isActive || !isEndCall || starting || PauseMenu::isShown() || ScreenManager::isChanging()) return;
   if (rt::Input::pointerPressed()) PickUnderPointer();
   for (const bool isPlayer2 : {false, true}) {
     if (!starting && Overlays::HasPad(object())) ReadPad(isPlayer2);

@@ -1,5 +1,6 @@
 #include "frontend/menus/JikiSelectParts.h"
 
+#include "core/screens/ScreenManager.h"
 #include "frontend/menus/Difficulty.h"
 #include "frontend/menus/FrameInOut.h"
 #include "runtime/ui/Image.h"
@@ -12,6 +13,7 @@ void JikiSelectInputSetting::Describe(rt::Type<JikiSelectInputSetting>& type) {
 RT_REGISTER(JikiSelectInputSetting);
 
 void JikiSelectInputSetting::ChangeType() const {
+  if (ScreenManager::isChanging()) return;
   const InputType current = PlayerInfo::inputType();
   if (current == InputType::TypeC) PlayerInfo::inputType(InputType::TypeA);
   if (current == InputType::TypeA) PlayerInfo::inputType(InputType::TypeC);

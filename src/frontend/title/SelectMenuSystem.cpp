@@ -1,5 +1,6 @@
 #include "frontend/title/SelectMenuSystem.h"
 
+#include "core/screens/ScreenManager.h"
 #include "frontend/results/NameInput.h"
 #include "frontend/results/RankingManager.h"
 #include "runtime/ui/Graphic.h"
@@ -17,7 +18,7 @@ void SelectMenuSystem::Describe(rt::Type<SelectMenuSystem>& type) {
 RT_REGISTER(SelectMenuSystem);
 
 void SelectMenuSystem::SetMenuId(int value) {
-  if (buttonGraphics.empty()) return;
+  if (buttonGraphics.empty() || ScreenManager::isChanging()) return;
   if (value == currentSelectId) {
     if (messageTarget) messageTarget->OnEnterMenu(value);
     return;
@@ -36,10 +37,12 @@ void SelectMenuSystem::OnFrame() {
 }
 
 void SelectMenuSystem::OpenNameSetting() {
-  if (NameInput::Instance()) NameInput::Instance()->Init();
+  if (NameInput::Instance() && !ScreenManager::isChanging()) NameInput::Instance()->Init();
 }
 
-void SelectMenuSystem::OpenRanking() { RankingManager::T_CallInit(); }
+void SelectMenuSystem::OpenRanking() {
+  if (!ScreenManager::isChanging()) RankingManager::T_CallInit();
+}
 
 void ColourChoice(const std::vector<rt::Ref<rt::Graphic>>& graphics, int index, rt::Color chosen,
                   rt::Color other) {

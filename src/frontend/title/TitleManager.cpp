@@ -78,6 +78,8 @@ void TitleManager::AndroidBack() {
 
 void TitleManager::Next() {
   if (!ScreenManager::Instance || !ScreenManager::Instance->isLoadingResource || PauseMenu::isShown()) return;
+  // The screen takes no input from a change's decision to the end of its reveal.
+  if (ScreenManager::isChanging()) return;
   if (_currentSceneId < SceneId::Title) {
     SetScene(static_cast<SceneId>(static_cast<int>(_currentSceneId) + 1));
   } else if (_currentSceneId == SceneId::Title && ScreenManager::LoadSceneSeek >= 1) {
@@ -151,4 +153,6 @@ void TitleManager::SetScreenActive(int id) {
   if (!ScreenManager::GetActive(id)) ScreenManager::SetActive(false, id);
 }
 
-void TitleManager::ShowMoregame() { LinkButton::OpenDeveloperPage(); }
+void TitleManager::ShowMoregame() {
+  if (!ScreenManager::isChanging()) LinkButton::OpenDeveloperPage();
+}

@@ -101,9 +101,13 @@ void TitleMenu::OnDeactivate() { Quorm::AdmobManager::Instance()->BannerView(fal
 // Entries
 
 void TitleMenu::OnEnterMenu(int index) {
-  if (isNextScene) return;
+  if (isNextScene || ScreenManager::isChanging()) return;
   switch (index) {
-    case START_ENTRY: Start("IEJikiSelectScene", IEJikiSelectScene()); break;
+    // The change owns the start, so that nothing done to the menu meanwhile can end it.
+    case START_ENTRY:
+      if (ScreenManager::Instance)
+        ScreenManager::Instance->Start("IEJikiSelectScene", IEJikiSelectScene(*this));
+      break;
     case REWARD_ENTRY: OfferReward(); break;
     case SHARE_ENTRY: QX::SupportTools::ShareThisGame(); break;
     default: underText->SetMessage(index == OPTION_ENTRY ? 1 : 0);
@@ -120,6 +124,7 @@ void TitleMenu::SelectMenu(int menuID, MainID page, bool isCallSE) {
 }
 
 void TitleMenu::ShowPage(MainID page) {
+  if (ScreenManager::isChanging()) return;
   SelectMenu(page == MainID::Option ? OPTION_ENTRY : NO_ENTRY, page, true);
 }
 
@@ -132,7 +137,7 @@ bool TitleMenu::RefuseIfLocked(int difficulty) const {
 
 void TitleMenu::SelectDifficulty(int index) const {
   if (!Require(index >= 0 && index < difficultNum, "the difficulty", "out of range")) return;
-  if (isNextScene || RefuseIfLocked(index)) return;
+  if (isNextScene || ScreenManager::isChanging() || RefuseIfLocked(index)) return;
   PlayerInfo::difficulty(index);
   PlayerInfo::entrydifficulty(index);
 }
@@ -143,26 +148,27 @@ void TitleMenu::OnClickStart() {
 
 void TitleMenu::StartGame(bool isPlayer2) {
   // Input is paused while the option menu's return to the title fades out.
-  if (isStartClick || isNextScene || InputUpdater::isPause()) return;
+  if (isStartClick || isNextScene || InputUpdater::isPause() || ScreenManager::isChanging()) return;
   isStartClick = true;
   PlayerInfo::isStartClickPlayer2 = isPlayer2;
   SelectMenu(START_ENTRY, MainID::MainMenu, false);
 }
 
-rt::Routine TitleMenu::IEJikiSelectScene() {
-  const ScreenManager::Decision decision;
-  isNextScene = true;
+rt::Routine TitleMenu::IEJikiSelectScene(rt::Ref<TitleMenu> menu) {
+  const ScreenManager::Decision decision([menu] {
+    if (menu) menu->isNextScene = menu->isStartClick = false;
+  });
+  menu->isNextScene = true;
   SoundManager::CallSE("PUSH_START");
   ScreenManager::CallFadeIn(FADE_SPEED);
   BeginNewGame();
   co_await WaitUntilFreeToLeave();
-  isStartClick = false;
+  if (menu) menu->isStartClick = false;
 
   if (decision.ChangeScreen(ScreenData::Screen::jiki_select)) co_return;
   rt::LogError("Error! Don't select [Empty] scene!");
   rt::LogError("       Now select [jiki_select] scene.");
-  ScreenManager::CallFadeOut(FADE_SPEED);
-  isNextScene = false;
+  // Letting the decision go fades back in and frees the menu.
 }
 
 void TitleMenu::OfferReward() const {
@@ -193,6 +199,8 @@ TitleMenu::Pad TitleMenu::Pad::Read() {
 void TitleMenu::OnFrame() {
   const rt::Ref<RankingManager> ranking = RankingManager::Instance();
   if (!ranking || ranking->isCallTitle || PauseMenu::isShown() || isNextScene) return;
+  // The screen takes no input from a change's decision to the end of its reveal.
+  if (ScreenManager::isChanging()) return;
   if (!Overlays::HasPad(object())) return;
 
   const Pad pad = Pad::Read();

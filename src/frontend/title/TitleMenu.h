@@ -81,7 +81,7 @@ class TitleMenu : public SelectMenuSystemMessageTarget {
   /// Shows the notice of a difficulty that is locked, and answers whether it is.
   bool RefuseIfLocked(int difficulty) const;
   void StartGame(bool isPlayer2);
-  rt::Routine IEJikiSelectScene();
+  static rt::Routine IEJikiSelectScene(rt::Ref<TitleMenu> menu);
   void OfferReward() const;
 
   MainID mainID = MainID::MainMenu;
