@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <ranges>
@@ -39,11 +40,13 @@ using Screen = ScreenData::Screen;
 
 /// One trial presses every SPACING-th frame of the change, so that each press shows what it did before the
 /// next one comes, and the presses of a trial never overlap. The trials together press on every frame.
-constexpr int SPACING = 5;
+constexpr int SPACING = 4;
+/// The sanitizer build runs many times slower, and a fault in memory needs no press on every frame to show:
+/// there each row runs one trial, its own choice of them, so that the rows of a change share out the frames.
 #ifdef __SANITIZE_ADDRESS__
-/// The sanitizer build runs many times slower, and what it looks for, a fault in memory, needs no press on
-/// every frame to show: it runs only the trials that press on these.
-constexpr std::array<int, 2> SANITIZED_TRIALS = {0, 3};
+constexpr bool IS_THINNED = true;
+#else
+constexpr bool IS_THINNED = false;
 #endif
 /// A row reports no more than this, since a fault tends to come back in every trial.
 constexpr int MOST_FINDINGS = 3;
@@ -371,7 +374,8 @@ Input TapInput(const char* name, rt::Vec2 place, bool isTitles = false) {
   return {.name = name, .kind = Kind::Tap, .place = place, .isTitles = isTitles};
 }
 
-/// Inputs for every change. The title's tiles are tapped where they lie under the title's prompt.
+/// Inputs for every change, and the title's tiles for the changes to the title, tapped where they lie under
+/// its prompt.
 const std::vector<Input>& CommonInputs() {
   static const std::vector<Input> inputs = {
       TapInput("PauseButton", {0.966F, 0.942F}),
@@ -791,10 +795,9 @@ class ChangeSweepTest : public testing::TestWithParam<Row> {
 
     const bool isRival = std::ranges::count(change.rivals, std::string_view(input.name)) > 0;
     const std::vector<Press> frames = FramesOfTheChange(unpressed.phases, isRival, input.kind == Kind::App);
+    const auto onlyTrial = static_cast<int>(std::hash<std::string>()(row) % SPACING);
     for (int trial = 0; trial < SPACING; ++trial) {
-#ifdef __SANITIZE_ADDRESS__
-      if (std::ranges::count(SANITIZED_TRIALS, trial) == 0) continue;
-#endif
+      if (IS_THINNED && trial != onlyTrial) continue;
       std::vector<Press> presses;
       for (std::size_t i = trial; i < frames.size(); i += SPACING) presses.push_back(frames[i]);
       if (presses.empty()) continue;
