@@ -13,6 +13,7 @@
 #include "frontend/results/ContinuePopup.h"
 #include "playtest/Failure.h"
 #include "runtime/scene/Scenes.h"
+#include "runtime/ui/Image.h"
 #include "stage/craft/ObjectPlayer.h"
 #include "stage/gamestate/PlayerInfo.h"
 #include "stage/timeline/StageManager.h"
@@ -33,6 +34,13 @@ double TopOfBackStack() {
   const rt::Ref<AndroidBackManager> manager = AndroidBackManager::Instance;
   return manager && !manager->mDisplayViews.empty() ? manager->mDisplayViews.back()
                                                     : ScreenData::Screen::Empty;
+}
+
+/// How opaque the full-screen cover is, from 0 to 100; it covers only while its object is active.
+double Cover() {
+  const rt::Ref<ScreenManager> manager = ScreenManager::Instance;
+  const rt::Ref<rt::Image> fade = manager ? manager->fade : nullptr;
+  return fade && fade->object().activeInScene() ? fade->color.a * 100 : 0;
 }
 
 double PopupPage() {
@@ -71,6 +79,8 @@ constexpr Key KEYS[] = {
     {"screen", CurrentScreen},
     {"top", TopOfBackStack},
     {"changing", []() -> double { return ScreenManager::isSceneChange(); }},
+    {"held", []() -> double { return ScreenManager::isChanging(); }},
+    {"cover", Cover},
     {"paused", []() -> double { return PauseMenu::isShown(); }},
     {"options", []() -> double { return OptionMenu::isShown(); }},
     {"dialog", []() -> double { return ConfirmManager::Instance && ConfirmManager::Instance->getActive(); }},

@@ -56,10 +56,14 @@ constexpr std::string_view DECISIONS[] = {
 constexpr std::array<std::string_view, 4> OPENINGS = {"paused", "options", "dialog", "popup"};
 
 /// How far after a phase's first frame the presses may come. After a decision a change may wait for START's
-/// animation, an advert or the white fade before the ending.
+/// animation, an advert or the white fade before the ending; a reveal lasts about a second.
 constexpr int PHASE_AIM_FRAMES = 8;
 constexpr int DECISION_AIM_FRAMES = 70;
+constexpr int REVEAL_AIM_FRAMES = 64;
 constexpr int MOST_AIMED_PRESSES = 3;
+/// A stage's own fades cover the screen for a while, but a cover that stays longer than this while no
+/// change is under way hides controls that still answer.
+constexpr int LONGEST_COVER = 3 * SECOND;
 
 /// What opens something, with the title's controls and the HUD's pause button and panel, in fractions of the
 /// screen from the bottom left.
@@ -257,8 +261,15 @@ void Monkey::WatchChange(Driver& driver) {
   const bool isDecided = isUnderWay && !wasUnderWay;
   // The start; the old screen has gone; the new one is revealed.
   const bool isPhase = (isChanging && !wasChanging) || (isChanging && (top == 0) != (lastTop == 0));
+  const bool isReveal = isChanging && top != 0 && lastTop == 0;
   if (mood == Mood::Changes && (isDecided || isPhase))
-    Aim(driver, isDecided ? DECISION_AIM_FRAMES : PHASE_AIM_FRAMES);
+    Aim(driver, isDecided ? DECISION_AIM_FRAMES : isReveal ? REVEAL_AIM_FRAMES : PHASE_AIM_FRAMES);
+  // What a tap reaches on the screen being left, as it was just before the decision.
+  if (mood == Mood::Changes && !isUnderWay) {
+    leaving.clear();
+    for (const rt::ReachableControl& reachable : rt::EventSystem::ReachableControls())
+      leaving.push_back(reachable.point);
+  }
 
   // While a change is under way nothing opens: no menu, dialog, popup or page.
   Openings openings;
@@ -284,7 +295,7 @@ void Monkey::Aim(const Driver& driver, int latest) {
 }
 
 void Monkey::PressOpening(Driver& driver) {
-  const int choice = random.Int(0, 4);
+  const int choice = random.Int(0, 6);
   if (choice == 0) {
     driver.platform.input.Press(OPENING_KEYS[random.Int(0, std::size(OPENING_KEYS))]);
   } else if (choice == 1) {
@@ -293,6 +304,11 @@ void Monkey::PressOpening(Driver& driver) {
   } else if (choice == 2) {
     driver.platform.input.Tap(driver.ToPixels(OPENING_PLACES[random.Int(0, std::size(OPENING_PLACES))]),
                               rt::MOUSE_FINGER);
+  } else if (choice == 3 && !leaving.empty()) {
+    driver.platform.input.Tap(leaving[random.Int(0, static_cast<int>(leaving.size()))], rt::MOUSE_FINGER);
+  } else if (choice == 4) {
+    // During a reveal, the next screen's.
+    TapControl(driver);
   } else if (!isPaused) {
     // Let go in the next frame.
     isPaused = true;
@@ -314,6 +330,11 @@ void Monkey::AfterFrame(Driver& driver) {
     watch(changing, ReadKey("changing") != 0, LONGEST_SCREEN_CHANGE, "a screen change does not end");
   const double state = VisibleState();
   watch(unchanged, std::exchange(lastState, state) == state, LONGEST_SILENCE, "nothing responds");
+  // A fade stands still with the clock, while a menu over it waits for an answer.
+  const bool isCovered = ReadKey("cover") > 0 && !ScreenManager::isChanging();
+  if (!isStopped || !isCovered)
+    watch(covered, isCovered && !rt::EventSystem::ReachableControls().empty(), LONGEST_COVER,
+          "the screen stays covered over controls that answer, and no change is under way");
 }
 
 Mode PlayMonkey(int frames) {

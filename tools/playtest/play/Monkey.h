@@ -34,11 +34,12 @@ class Monkey : public Agent {
   void Disturb(Driver& driver);
   /// Plays on to the next change of screen, and leaves the stage by any way out.
   void SeekChange(Driver& driver);
-  /// Watches for each phase of a change of screen, and aims presses at the frames after it. Fails when
-  /// anything opens meanwhile.
+  /// Watches for each phase of a change of screen, and aims presses at the frames after it and through the
+  /// reveal. Fails when anything opens meanwhile.
   void WatchChange(Driver& driver);
   void Aim(const Driver& driver, int latest);
-  /// Something that opens a page, a menu or a panel.
+  /// Something that opens a page, a menu or a panel, or a tap on a control of the screen being left or of the
+  /// one that is revealed.
   void PressOpening(Driver& driver);
 
   rt::Generator random;
@@ -53,11 +54,14 @@ class Monkey : public Agent {
   double lastTop = 0;
   using Openings = std::array<double, 4>;
   Openings lastOpenings{};
+  /// Where the controls of the screen being left were, in the last frame before its decision.
+  std::vector<rt::Vec2> leaving;
 
   // Frames for which each has lasted.
   int stoppedUnasked = 0;
   int changing = 0;
   int unchanged = 0;
+  int covered = 0;
   double lastState = 0;
 };
 
