@@ -354,6 +354,34 @@ TEST_F(ServersTest, APictureThatLiesOrIsDamagedCostsTheDesktopsPortNoMemory) {
   }
 }
 
+/// The older manager checks each cached picture by the decoder, at the bound that the promotion screen gives
+/// it: the icons, their frame and the mark of an installed game may be 512 pixels either way, the rest 2048.
+/// It reads no file over the size of a reply.
+TEST_F(ServersTest, TheOlderManagerKeepsACachedPictureOnlyWithinTheBoundOfItsUse) {
+  const std::string large = test_pictures::Png(false, 1024);
+  const struct {
+    const char* file;
+    std::string bytes;
+    bool isKept;
+  } cases[] = {
+      {"BG_IMG_URL_ROW.png", large, true},
+      {"X_IMG_URL.png", large, true},
+      {"ICONBACK_IMG_URL.png", large, false},
+      {"GOTIT_IMG_URL.png", large, false},
+      {"game3.png", large, false},
+      {"MORE_IMG_URL.png", test_pictures::CutInScan(test_pictures::Jpeg()), false},
+      {"START_IMG_URL.png", PICTURE + std::string(rt::WebQuery::MAX_REPLY_BYTES, '\0'), false},
+  };
+  for (const auto& [file, bytes, isKept] : cases) {
+    SCOPED_TRACE(file);
+    Reconnect();
+    platform.storage.files.clear();
+    platform.storage.Write(file, bytes);
+    EXPECT_THAT(Promote(List(12)), SizeIs(isKept ? 12 : 0));
+    EXPECT_EQ(platform.storage.Exists(file), isKept);
+  }
+}
+
 TEST_F(ServersTest, TheOlderManagerCachesItsPicturesAndMarksInstalledGames) {
   platform.device.packages = {"a.quorm.game", "game1"};
   const std::string list = List(11, Game("a.quorm.game"));
