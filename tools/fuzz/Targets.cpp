@@ -1,5 +1,7 @@
 #include "fuzz/Targets.h"
 
+#include "fuzz/Heap.h"
+
 #include "core/save/OptionSetting.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveUser.h"
@@ -14,6 +16,8 @@
 #include "runtime/host/BuildSettings.h"
 #include "runtime/host/Preferences.h"
 #include "runtime/host/Strings.h"
+#include "runtime/host/WebRequest.h"
+#include "runtime/render/Texture.h"
 #include "runtime/scene/Scenes.h"
 #include "services/promotion/MoreManager.h"
 #include "services/promotion/MoregamesManager.h"
@@ -148,6 +152,38 @@ void ReadMore(Driver& driver, std::string_view text) {
   }
 }
 
+// Pictures
+
+/// An icon's bound, a banner's, and that of any picture.
+constexpr int PICTURE_BOUNDS[] = {MoregamesManager::MAX_ICON_SIDE, MoregamesManager::MAX_BANNER_SIDE,
+                                  rt::Texture::MAX_SIDE};
+
+/// Downloads the text as a picture at each bound and prints the verdict. A picture over its bound may not be
+/// taken, and nothing but a taken picture's pixels may take more than Heap::LARGE_BYTES at once.
+void ReadPicture(Driver& driver, std::string_view text) {
+  constexpr const char* ADDRESS = "https://example.org/picture.png";
+  driver.platform.web.Serve(ADDRESS, std::string(text));
+  for (const int bound : PICTURE_BOUNDS) {
+    Heap::Watch();
+    const auto request = rt::WebRequest::GetPicture(ADDRESS, bound);
+    driver.Step();
+    const std::vector<std::size_t> large = Heap::largeRequests();
+    if (!request->done()) throw Failure("no verdict at {}", bound);
+
+    const rt::Texture* picture = request->picture().get();
+    if (picture) {
+      driver.out << fmt::format("{} taken {}x{}\n", bound, picture->width(), picture->height());
+      if (std::max(picture->width(), picture->height()) > bound)
+        throw Failure("a picture of {}×{} is taken at {}", picture->width(), picture->height(), bound);
+    } else {
+      driver.out << fmt::format("{} refused {}\n", bound, request->error());
+    }
+    const bool areThePixels = picture && large.size() == 1 && large.front() == picture->pixels().size();
+    if (!large.empty() && !areThePixels)
+      throw Failure("{} bytes are taken at once at {}", large.front(), bound);
+  }
+}
+
 // Animation events
 
 /// The first line names a boss of tests/fixtures/Boss. Each further one is an event, which goes to every
@@ -186,6 +222,7 @@ constexpr Target TARGETS[] = {
     {"moregames", ReadMoregames, true},
     {"more", ReadMore},
     {"events", ReadEvents, true},
+    {"picture", ReadPicture},
 };
 
 }  // namespace
