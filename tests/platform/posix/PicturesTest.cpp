@@ -32,9 +32,12 @@ TEST(PicturesTest, APictureOverTheBoundIsRefusedBeforeItsPixelsAreAllocated) {
     EXPECT_EQ(refused.height, LyingPicture::SIDE);
     EXPECT_TRUE(refused.pixels.empty());
 
+    // The pixels are the one large allocation.
     rt::WebPicture whole;
-    EXPECT_LT(PeakMemoryGrowth([&] { whole = DecodePicture(lying.bytes, LyingPicture::SIDE); }),
-              DECODED_BYTES + MIB);
+    const std::size_t growth =
+        PeakMemoryGrowth([&] { whole = DecodePicture(lying.bytes, LyingPicture::SIDE); });
+    EXPECT_GE(growth, DECODED_BYTES);
+    EXPECT_LT(growth, DECODED_BYTES + MIB);
     EXPECT_EQ(whole.pixels.size(), DECODED_BYTES);
     EXPECT_EQ(whole.pixels[DECODED_BYTES - 4], 0x80);  // The last pixel is grey, and opaque.
     EXPECT_EQ(whole.pixels[DECODED_BYTES - 1], 0xFF);
