@@ -114,7 +114,10 @@ constexpr Target SaveTarget(std::string_view name) {
 /// Answers the first requests with `lists`, and every later one with a picture.
 void Serve(Driver& driver, const std::vector<std::string_view>& lists) {
   using namespace std::string_view_literals;
-  constexpr auto PICTURE = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1\x08\x06\0\0\0"sv;
+  // Whole, 2 × 2 pixels, so that the lists' pictures are decoded and taken.
+  constexpr auto PICTURE =
+      "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0\x72\xB6\x0D\x24\0\0\0\x11IDAT"
+      "\x78\x9C\x63\xF8\xDF\xC0\xF0\x1F\x84\x19\x60\x0C\0\x5A\xCA\x09\xF9\xEF\xAE\x6A\xA1\0\0\0\0IEND\xAE\x42\x60\x82"sv;
   constexpr int FRAMES = 8;
   platform::HeadlessWeb& web = driver.platform.web;
   for (std::size_t frame = 0, served = 0; frame < FRAMES; ++frame) {
