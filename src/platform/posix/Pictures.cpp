@@ -220,6 +220,7 @@ bool ReadJpeg(std::string_view bytes, int maxSide, Depth depth, rt::WebPicture& 
 /// A proof scales the picture down to this either way; every part of it is still decoded.
 constexpr int PROOF_SIDE = 8;
 constexpr int LOSSLESS_FORMAT = 2;
+constexpr std::size_t LOSSLESS_CACHE_ROWS = 17;
 
 /// The file is one chunk, whose length must lie within it: the library would read the header of one that is
 /// cut as the start of a picture yet to come.
@@ -240,8 +241,10 @@ bool ReadWebp(std::string_view bytes, int maxSide, Depth depth, rt::WebPicture& 
   picture = {.width = features.width, .height = features.height, .pixels = {}};
   if (depth == Depth::Size) return true;
   if (!Fits(picture, maxSide)) return false;
-  // The library decodes a lossless picture whole into a buffer of its own before it converts it.
-  if (features.format == LOSSLESS_FORMAT && PixelBytes(picture) > MOST_WORKING_BYTES) return false;
+  // The library decodes a lossless picture whole into a buffer of its own before it converts it, with rows
+  // for its cache beside.
+  const std::size_t losslessBytes = RowBytes(picture) * (std::size_t(picture.height) + LOSSLESS_CACHE_ROWS);
+  if (features.format == LOSSLESS_FORMAT && losslessBytes > MOST_WORKING_BYTES) return false;
 
   if (depth == Depth::Proof) {
     WebPDecoderConfig config{};

@@ -147,6 +147,26 @@ TEST(PicturesTest, ADamagedPictureGivesNoPixelsAndTakesNoMemoryForThem) {
   }
 }
 
+/// Beside the pixels a decoder may hold no more than its working memory: a progressive JPEG keeps two bytes
+/// of coefficients for each pixel of each colour, and a lossless WebP four bytes for each pixel. A picture
+/// that would need more is refused before that memory is taken.
+TEST(PicturesTest, APictureWhoseDecoderWouldNeedMoreThanItsWorkingMemoryIsRefused) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"progressive jpeg", Jpeg(JpegCoding::Progressive, 4800)},  // Colour at a quarter: 3 bytes a pixel.
+      {"lossless webp", Webp(true, 4096)},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    rt::WebPicture picture;
+    EXPECT_LT(PeakMemoryGrowth([&] { picture = DecodePicture(bytes, BOUNDS[2]); }), MIB);
+    EXPECT_TRUE(picture.pixels.empty());
+    EXPECT_GT(picture.width, 0);
+  }
+}
+
 TEST(PicturesTest, BytesThatAreNoPictureGiveNoPixelsAndNoSize) {
   for (const std::string& bytes : {std::string("<html>"), std::string("RIFF"), Png().substr(0, 30)}) {
     SCOPED_TRACE(bytes.substr(0, 8));
