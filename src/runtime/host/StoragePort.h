@@ -13,11 +13,11 @@ namespace rt {
 /// nothing.
 class StoragePort {
  public:
+  static constexpr std::size_t ANY_SIZE = SIZE_MAX;
+
   virtual ~StoragePort() = default;
 
   virtual bool Exists(std::string_view name) = 0;
-  static constexpr std::size_t ANY_SIZE = SIZE_MAX;
-
   /// None when the file is missing, cannot be read, or holds more than `mostBytes`.
   virtual std::optional<std::string> Read(std::string_view name, std::size_t mostBytes = ANY_SIZE) = 0;
   /// Replaces the file so that a crash at any moment leaves the old or the new one, whole.
