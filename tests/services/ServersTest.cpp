@@ -6,12 +6,14 @@
 
 #include "platform/desktop/DesktopWeb.h"
 #include "runtime/host/BuildSettings.h"
+#include "runtime/host/WebRequest.h"
 #include "runtime/render/Texture.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "services/promotion/MoreManager.h"
 #include "services/promotion/MoregamesManager.h"
 #include "services/support/Reward.h"
+#include "support/Allocations.h"
 #include "support/Folders.h"
 #include "support/LyingPictures.h"
 #include "support/SceneTest.h"
@@ -32,7 +34,7 @@ const std::string PICTURE =
     "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0\x72\xB6\x0D\x24\0\0\0\x11IDAT"
     "\x78\x9C\x63\xF8\xDF\xC0\xF0\x1F\x84\x19\x60\x0C\0\x5A\xCA\x09\xF9\xEF\xAE\x6A\xA1\0\0\0\0IEND\xAE\x42\x60\x82"s;
 /// A header that claims 8192 by 8192 pixels, which would take 256 MB decoded.
-const std::string VAST_PICTURE = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x20\0\0\0\x20\0\x08\x06\0\0\0IEND"s;
+const std::string VAST_PICTURE = test_pictures::PngHeader(8192);
 
 /// The real client, which a test can wait for between frames.
 class AwaitedWeb : public platform::DesktopWeb {
@@ -289,7 +291,7 @@ TEST_F(ServersTest, TheScreenGivesUpOnABadListOrPicture) {
     Serve(SCREEN_LIST, list);
     ExpectScreenToGiveUp();
   }
-  EXPECT_TRUE(WasLogged("json parse failed") && WasLogged("half.png: not a picture"));
+  EXPECT_TRUE(WasLogged("json parse failed") && WasLogged("half.png: not a whole picture"));
 }
 
 TEST_F(ServersTest, ThePicturesComeDecodedAndAVastOneFailsUndecoded) {
@@ -320,6 +322,64 @@ TEST_F(ServersTest, APictureThatHoldsMoreThanItsBoundIsOneErrorThatNamesItsSize)
   MoregamesManager& screen = OpenScreen();
   EXPECT_THAT(TakeErrors(), UnorderedElementsAreArray(errors));
   EXPECT_EQ(std::ranges::count_if(screen.mPackages, [](const auto& icon) { return bool(icon->sprite); }), 1);
+}
+
+/// The desktop's port decodes a picture on its own thread, and a lying or damaged one costs it no memory
+/// beyond its file, whatever the bound.
+TEST_F(ServersTest, APictureThatLiesOrIsDamagedCostsTheDesktopsPortNoMemory) {
+  using namespace test_pictures;
+  constexpr std::size_t MIB = std::size_t{1} << 20;
+  constexpr int CUT_SIDE = 1024;  // Its pixels would take 4 MiB.
+  const std::string pictures[] = {WithChunk(Png(), "tEXt", "a", INT32_MAX),
+                                  WithChunk(Png(), "eXIf", "a", INT32_MAX),
+                                  CutInScan(Jpeg(JpegCoding::Baseline, CUT_SIDE))};
+  for (const std::string& bytes : pictures) {
+    for (const int bound : {512, 2048, 8192}) {
+      SCOPED_TRACE(fmt::format("{} at {}", bytes.substr(0, 4), bound));
+      Serve("/lying.png", bytes);
+      std::shared_ptr<rt::WebRequest> request;
+      EXPECT_LT(PeakMemoryGrowth([&] {
+                  request = rt::WebRequest::GetPicture(host + "/lying.png", bound);
+                  web.AwaitReplies();
+                  Step();
+                }),
+                bytes.size() + MIB);
+      ASSERT_TRUE(request->done());
+      const bool isOver = bytes.starts_with("\xFF") && bound < CUT_SIDE;
+      EXPECT_EQ(request->error(),
+                isOver ? fmt::format("the picture is {0}×{0} pixels, over the {1} allowed either way",
+                                     CUT_SIDE, bound)
+                       : "not a whole picture");
+    }
+  }
+}
+
+/// The older manager checks each cached picture by the decoder, at the bound that the promotion screen gives
+/// it: the icons, their frame and the mark of an installed game may be 512 pixels either way, the rest 2048.
+/// It reads no file over the size of a reply.
+TEST_F(ServersTest, TheOlderManagerKeepsACachedPictureOnlyWithinTheBoundOfItsUse) {
+  const std::string large = test_pictures::Png(false, 1024);
+  const struct {
+    const char* file;
+    std::string bytes;
+    bool isKept;
+  } cases[] = {
+      {"BG_IMG_URL_ROW.png", large, true},
+      {"X_IMG_URL.png", large, true},
+      {"ICONBACK_IMG_URL.png", large, false},
+      {"GOTIT_IMG_URL.png", large, false},
+      {"game3.png", large, false},
+      {"MORE_IMG_URL.png", test_pictures::CutInScan(test_pictures::Jpeg()), false},
+      {"START_IMG_URL.png", PICTURE + std::string(rt::WebQuery::MAX_REPLY_BYTES, '\0'), false},
+  };
+  for (const auto& [file, bytes, isKept] : cases) {
+    SCOPED_TRACE(file);
+    Reconnect();
+    platform.storage.files.clear();
+    platform.storage.Write(file, bytes);
+    EXPECT_THAT(Promote(List(12)), SizeIs(isKept ? 12 : 0));
+    EXPECT_EQ(platform.storage.Exists(file), isKept);
+  }
 }
 
 TEST_F(ServersTest, TheOlderManagerCachesItsPicturesAndMarksInstalledGames) {

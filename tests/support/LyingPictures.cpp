@@ -7,6 +7,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <webp/encode.h>
 
 namespace {
 
@@ -118,3 +119,152 @@ const std::vector<LyingPicture>& LyingPictures() {
   }();
   return pictures;
 }
+
+namespace test_pictures {
+namespace {
+
+constexpr int SMALL = SMALL_SIDE;
+constexpr std::string_view PNG_SIGNATURE_TEXT = "\x89PNG\r\n\x1A\n";
+constexpr std::size_t IEND_CHUNK_BYTES = 12;
+
+/// Red across, green down, and blue in squares of 16 pixels.
+std::vector<std::uint8_t> Pattern(int channels, int side = SMALL) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const std::uint8_t rgb[] = {std::uint8_t(x), std::uint8_t(y),
+                                  std::uint8_t((x / 16 + y / 16) % 2 * 255)};
+      pixels.insert(pixels.end(), rgb, rgb + 3);
+      if (channels == 4) pixels.push_back(0xFF);
+    }
+  }
+  return pixels;
+}
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | std::uint8_t(bytes.at(i));
+  return value;
+}
+
+std::size_t FirstChunkAt(const std::string& png, std::string_view type) {
+  const std::size_t at = png.find(type);
+  if (at == std::string::npos) throw std::runtime_error("the picture has no such chunk");
+  return at - 4;
+}
+
+}  // namespace
+
+std::string Png(bool isInterlaced, int side) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  std::string bytes;
+  png_set_write_fn(
+      png, &bytes,
+      [](png_structp writer, png_bytep data, std::size_t count) {
+        static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), count);
+      },
+      nullptr);
+  png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGB,
+               isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  std::vector<std::uint8_t> pixels = Pattern(3, side);
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < side; ++y) rows.push_back(pixels.data() + std::size_t(y) * side * 3);
+  png_set_rows(png, info, rows.data());
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+std::string PngHeader(int side) {
+  const std::string header = BigEndian32(side) + BigEndian32(side) + std::string("\x08\x06\0\0\0", 5);
+  return std::string(PNG_SIGNATURE_TEXT) + Chunk("IHDR", header) + Chunk("IDAT", "x") + Chunk("IEND", "");
+}
+
+std::string Jpeg(JpegCoding coding, int side) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = side;
+  info.image_height = side;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  if (coding == JpegCoding::Progressive) jpeg_simple_progression(&info);
+  info.arith_code = coding == JpegCoding::Arithmetic ? TRUE : FALSE;
+  jpeg_start_compress(&info, TRUE);
+  std::vector<std::uint8_t> pixels = Pattern(3, side);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = pixels.data() + std::size_t(info.next_scanline) * side * 3;
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::string bytes(reinterpret_cast<const char*>(buffer), size);
+  jpeg_destroy_compress(&info);
+  std::free(buffer);
+  return bytes;
+}
+
+std::string Webp(bool isLossless, int side) {
+  const std::vector<std::uint8_t> pixels = Pattern(4, side);
+  std::uint8_t* encoded = nullptr;
+  constexpr float QUALITY = 90;
+  const std::size_t size = isLossless
+                               ? WebPEncodeLosslessRGBA(pixels.data(), side, side, side * 4, &encoded)
+                               : WebPEncodeRGBA(pixels.data(), side, side, side * 4, QUALITY, &encoded);
+  std::string bytes(reinterpret_cast<const char*>(encoded), size);
+  WebPFree(encoded);
+  if (bytes.empty()) throw std::runtime_error("the WebP picture cannot be made");
+  return bytes;
+}
+
+std::string WithChunk(const std::string& png, const std::string& type, const std::string& data,
+                      std::uint32_t declaredLength, bool isAfterImageData) {
+  const std::size_t at = isAfterImageData ? png.size() - IEND_CHUNK_BYTES : FirstChunkAt(png, "IDAT");
+  return png.substr(0, at) + BigEndian32(declaredLength) + type + data + BigEndian32(ChunkCrc(type + data)) +
+         png.substr(at);
+}
+
+std::string WithFillBytes(const std::string& jpeg) {
+  constexpr std::string_view FILL = "\xFF\xFF";
+  constexpr char SCAN = '\xDA';
+  std::string filled = jpeg.substr(0, 2);
+  std::size_t at = 2;
+  for (bool isScan = false; !isScan;) {
+    isScan = jpeg.at(at + 1) == SCAN;
+    const std::size_t length = std::uint8_t(jpeg.at(at + 2)) << 8 | std::uint8_t(jpeg.at(at + 3));
+    filled += std::string(FILL) + jpeg.substr(at, 2 + length);
+    at += 2 + length;
+  }
+  const std::size_t endAt = jpeg.rfind("\xFF\xD9");
+  return filled + jpeg.substr(at, endAt - at) + std::string(FILL) + jpeg.substr(endAt);
+}
+
+std::string CutInScan(const std::string& jpeg) {
+  const std::size_t scanAt = jpeg.find("\xFF\xDA");
+  if (scanAt == std::string::npos) throw std::runtime_error("the picture has no scan");
+  const std::size_t cutAt = scanAt + (jpeg.size() - scanAt) / 2;
+  return jpeg.substr(0, cutAt) + "\xFF\xD9";
+}
+
+std::string WithShortImageData(const std::string& png) {
+  const std::size_t at = FirstChunkAt(png, "IDAT");
+  const std::size_t length = BigEndian(png, at);
+  const std::size_t end = at + 12 + length;
+  return png.substr(0, at) + Chunk("IDAT", png.substr(at + 8, length / 2)) + png.substr(end);
+}
+
+std::string CutWebp(const std::string& webp) {
+  constexpr std::size_t DATA_AT = 8;
+  std::string cut = webp.substr(0, webp.size() / 2);
+  const auto length = static_cast<std::uint32_t>(cut.size() - DATA_AT);
+  for (std::size_t i = 0; i < 4; ++i) cut[4 + i] = char(length >> (8 * i) & 0xFF);
+  return cut;
+}
+
+}  // namespace test_pictures

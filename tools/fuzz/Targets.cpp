@@ -1,5 +1,7 @@
 #include "fuzz/Targets.h"
 
+#include "fuzz/Heap.h"
+
 #include "core/save/OptionSetting.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveUser.h"
@@ -14,6 +16,8 @@
 #include "runtime/host/BuildSettings.h"
 #include "runtime/host/Preferences.h"
 #include "runtime/host/Strings.h"
+#include "runtime/host/WebRequest.h"
+#include "runtime/render/Texture.h"
 #include "runtime/scene/Scenes.h"
 #include "services/promotion/MoreManager.h"
 #include "services/promotion/MoregamesManager.h"
@@ -110,7 +114,10 @@ constexpr Target SaveTarget(std::string_view name) {
 /// Answers the first requests with `lists`, and every later one with a picture.
 void Serve(Driver& driver, const std::vector<std::string_view>& lists) {
   using namespace std::string_view_literals;
-  constexpr auto PICTURE = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1\x08\x06\0\0\0"sv;
+  // Whole, 2 × 2 pixels, so that the lists' pictures are decoded and taken.
+  constexpr auto PICTURE =
+      "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0\x72\xB6\x0D\x24\0\0\0\x11IDAT"
+      "\x78\x9C\x63\xF8\xDF\xC0\xF0\x1F\x84\x19\x60\x0C\0\x5A\xCA\x09\xF9\xEF\xAE\x6A\xA1\0\0\0\0IEND\xAE\x42\x60\x82"sv;
   constexpr int FRAMES = 8;
   platform::HeadlessWeb& web = driver.platform.web;
   for (std::size_t frame = 0, served = 0; frame < FRAMES; ++frame) {
@@ -145,6 +152,38 @@ void ReadMore(Driver& driver, std::string_view text) {
   manager.getIconlist(icons, extras);
   for (const auto& [name, bytes] : driver.platform.storage.files) {
     if (!name.ends_with(".png") || name.find('/') != name.npos) throw Failure("the server wrote {}", name);
+  }
+}
+
+// Pictures
+
+/// An icon's bound, a banner's, and that of any picture.
+constexpr int PICTURE_BOUNDS[] = {MoregamesManager::MAX_ICON_SIDE, MoregamesManager::MAX_BANNER_SIDE,
+                                  rt::Texture::MAX_SIDE};
+
+/// Downloads the text as a picture at each bound and prints the verdict. A picture over its bound may not be
+/// taken, and nothing but a taken picture's pixels may take more than Heap::LARGE_BYTES at once.
+void ReadPicture(Driver& driver, std::string_view text) {
+  constexpr const char* ADDRESS = "https://example.org/picture.png";
+  driver.platform.web.Serve(ADDRESS, std::string(text));
+  for (const int bound : PICTURE_BOUNDS) {
+    Heap::Watch();
+    const auto request = rt::WebRequest::GetPicture(ADDRESS, bound);
+    driver.Step();
+    const std::vector<std::size_t> large = Heap::largeRequests();
+    if (!request->done()) throw Failure("no verdict at {}", bound);
+
+    const rt::Texture* picture = request->picture().get();
+    if (picture) {
+      driver.out << fmt::format("{} taken {}x{}\n", bound, picture->width(), picture->height());
+      if (std::max(picture->width(), picture->height()) > bound)
+        throw Failure("a picture of {}×{} is taken at {}", picture->width(), picture->height(), bound);
+    } else {
+      driver.out << fmt::format("{} refused {}\n", bound, request->error());
+    }
+    const bool areThePixels = picture && large.size() == 1 && large.front() == picture->pixels().size();
+    if (!large.empty() && !areThePixels)
+      throw Failure("{} bytes are taken at once at {}", large.front(), bound);
   }
 }
 
@@ -186,6 +225,7 @@ constexpr Target TARGETS[] = {
     {"moregames", ReadMoregames, true},
     {"more", ReadMore},
     {"events", ReadEvents, true},
+    {"picture", ReadPicture},
 };
 
 }  // namespace

@@ -29,19 +29,19 @@ std::string Contents(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void Run(Target::Step step, std::string_view text, bool needsContent) {
-  std::ostream nowhere(nullptr);
+/// What the step prints goes to `out`.
+void Run(Target::Step step, std::string_view text, bool needsContent, std::ostream& out) {
   setitimer(ITIMER_PROF, &PATIENCE, nullptr);
   playtest::Options options;
   if (needsContent) options.contentFolders = {DATA_DIR, SOURCE_DIR "/tests/fixtures"};
-  playtest::Driver driver(options, nowhere);
+  playtest::Driver driver(options, out);
   step(driver, text);
 }
 
 void Replay(const Target& target, const fs::path& file) {
   std::cout << file.string() << std::endl;
-  Run(target.read, Contents(file), target.readsContent);
-  if (target.play) Run(target.play, Contents(file), true);
+  Run(target.read, Contents(file), target.readsContent, std::cout);
+  if (target.play) Run(target.play, Contents(file), true, std::cout);
 }
 
 std::set<fs::path> SeedsOf(const Target& target) {
@@ -55,6 +55,7 @@ void Search(const Target& target, std::chrono::seconds duration) {
   fuzz::Mutator mutator(start.time_since_epoch().count());
   for (const fs::path& seed : SeedsOf(target)) mutator.corpus.push_back(Contents(seed));
 
+  std::ostream nowhere(nullptr);
   Clock::duration playing{};
   int reads = 0, plays = 0;
   for (; Clock::now() - start < duration; ++reads) {
@@ -62,11 +63,11 @@ void Search(const Target& target, std::chrono::seconds duration) {
     // Written beforehand, since a sanitizer ends the program on the spot.
     std::ofstream(suspect, std::ios::binary) << text;
     fuzz::Coverage::BeginRun();
-    Run(target.read, text, target.readsContent);
+    Run(target.read, text, target.readsContent, nowhere);
     if (fuzz::Coverage::EndRun()) mutator.corpus.push_back(text);
 
     if (const Clock::time_point now = Clock::now(); target.play && playing < (now - start) / 2) {
-      Run(target.play, text, true);
+      Run(target.play, text, true, nowhere);
       playing += Clock::now() - now;
       ++plays;
     }

@@ -17,6 +17,7 @@ rt::Ports DesktopPlatform::ports() {
   all.input = &input;
   all.audio = &audio;
   all.web = &web;
+  all.pictures = &pictures;
   all.device = &device;
   all.assetPacks = &assetPacks;
   all.adverts = &adverts;

@@ -12,6 +12,7 @@
 #include "platform/local/LocalAdverts.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/posix/DiskStorage.h"
+#include "platform/posix/Pictures.h"
 #include "platform/posix/SystemClock.h"
 #include "runtime/host/Ports.h"
 
@@ -45,6 +46,7 @@ class DesktopPlatform {
   DesktopInput input;
   DesktopAudio audio;
   DesktopWeb web;
+  Pictures pictures;
   DesktopDevice device;
   DesktopAssetPacks assetPacks;
   LocalAdverts adverts;

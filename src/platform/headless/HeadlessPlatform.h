@@ -10,6 +10,7 @@
 #include "platform/headless/MemoryStorage.h"
 #include "platform/local/LocalAdverts.h"
 #include "platform/local/LocalAnalytics.h"
+#include "platform/posix/Pictures.h"
 #include "runtime/host/Ports.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ struct HeadlessPlatform {
   HeadlessInput input;
   HeadlessAudio audio;
   HeadlessWeb web;
+  Pictures pictures;
   HeadlessDevice device;
   HeadlessAssetPacks assetPacks;
   LocalAdverts adverts;
@@ -35,6 +37,7 @@ struct HeadlessPlatform {
     all.input = &input;
     all.audio = &audio;
     all.web = &web;
+    all.pictures = &pictures;
     all.device = &device;
     all.assetPacks = &assetPacks;
     all.adverts = &adverts;

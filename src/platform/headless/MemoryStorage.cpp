@@ -2,9 +2,9 @@
 
 namespace platform {
 
-std::optional<std::string> MemoryStorage::Read(std::string_view name) {
+std::optional<std::string> MemoryStorage::Read(std::string_view name, std::size_t mostBytes) {
   const auto file = files.find(name);
-  if (file == files.end()) return std::nullopt;
+  if (file == files.end() || file->second.size() > mostBytes) return std::nullopt;
   return file->second;
 }
 

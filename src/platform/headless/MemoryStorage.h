@@ -14,7 +14,7 @@ class MemoryStorage : public rt::StoragePort {
   bool isReadOnly = false;
 
   bool Exists(std::string_view name) override { return files.contains(name); }
-  std::optional<std::string> Read(std::string_view name) override;
+  std::optional<std::string> Read(std::string_view name, std::size_t mostBytes = ANY_SIZE) override;
   bool Write(std::string_view name, std::string_view bytes) override;
   bool Rename(std::string_view from, std::string_view to) override;
   bool Remove(std::string_view name) override { return !isReadOnly && files.erase(std::string(name)) > 0; }

@@ -21,13 +21,14 @@ class File {
     if (descriptor >= 0) ::close(descriptor);
   }
 
-  std::optional<std::string> ReadAll() const {
+  std::optional<std::string> ReadAll(std::size_t mostBytes) const {
     std::string bytes;
     std::array<char, 1 << 14> buffer{};
     while (true) {
       const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
       if (count == 0) return bytes;
       if (count > 0) {
+        if (std::size_t(count) > mostBytes - bytes.size()) return std::nullopt;
         bytes.append(buffer.data(), count);
       } else if (errno != EINTR) {
         return std::nullopt;
@@ -62,9 +63,9 @@ bool DiskStorage::Exists(std::string_view name) {
   return IsPlainName(name) && std::filesystem::exists(std::filesystem::symlink_status(Place(name), ignored));
 }
 
-std::optional<std::string> DiskStorage::Read(std::string_view name) {
+std::optional<std::string> DiskStorage::Read(std::string_view name, std::size_t mostBytes) {
   if (!IsPlainName(name)) return std::nullopt;
-  return File(Place(name), O_RDONLY).ReadAll();
+  return File(Place(name), O_RDONLY).ReadAll(mostBytes);
 }
 
 bool DiskStorage::Write(std::string_view name, std::string_view bytes) {

@@ -10,7 +10,7 @@ class DiskStorage : public rt::StoragePort {
   explicit DiskStorage(std::string folder) : folder(std::move(folder)) {}
 
   bool Exists(std::string_view name) override;
-  std::optional<std::string> Read(std::string_view name) override;
+  std::optional<std::string> Read(std::string_view name, std::size_t mostBytes = ANY_SIZE) override;
   bool Write(std::string_view name, std::string_view bytes) override;
   bool Rename(std::string_view from, std::string_view to) override;
   bool Remove(std::string_view name) override;

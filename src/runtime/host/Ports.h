@@ -10,6 +10,7 @@ class ClockPort;
 class DevicePort;
 class DisplayPort;
 class InputPort;
+class PicturePort;
 class StoragePort;
 class WebPort;
 
@@ -21,6 +22,7 @@ struct Ports {
   InputPort* input = nullptr;
   AudioPort* audio = nullptr;
   WebPort* web = nullptr;
+  PicturePort* pictures = nullptr;
   DevicePort* device = nullptr;
   AssetPackPort* assetPacks = nullptr;
   AdvertPort* adverts = nullptr;

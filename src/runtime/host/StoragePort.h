@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,11 +13,13 @@ namespace rt {
 /// nothing.
 class StoragePort {
  public:
+  static constexpr std::size_t ANY_SIZE = SIZE_MAX;
+
   virtual ~StoragePort() = default;
 
   virtual bool Exists(std::string_view name) = 0;
-  /// None when the file is missing or cannot be read.
-  virtual std::optional<std::string> Read(std::string_view name) = 0;
+  /// None when the file is missing, cannot be read, or holds more than `mostBytes`.
+  virtual std::optional<std::string> Read(std::string_view name, std::size_t mostBytes = ANY_SIZE) = 0;
   /// Replaces the file so that a crash at any moment leaves the old or the new one, whole.
   virtual bool Write(std::string_view name, std::string_view bytes) = 0;
   virtual bool Rename(std::string_view from, std::string_view to) = 0;

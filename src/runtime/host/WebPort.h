@@ -26,7 +26,8 @@ struct WebQuery {
 };
 
 /// A picture decoded from a reply: four bytes a pixel, rows from the top down. No pixels when the reply was
-/// no picture, or one larger than its query allowed; the size is the one that the decoder read, also then.
+/// no whole picture, or one larger than its query allowed; the size is the one that the decoder read, also
+/// then.
 struct WebPicture {
   int width = 0;
   int height = 0;

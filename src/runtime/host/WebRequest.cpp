@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "runtime/host/PicturePort.h"
 #include "runtime/host/Ports.h"
 #include "runtime/host/Static.h"
 #include "runtime/host/Url.h"
@@ -68,30 +69,20 @@ void WebRequest::Finish(WebReply value) {
   _done = true;
 }
 
-/// The size is checked here as well, since a port need not decode; a texture of file bytes keeps the bound
-/// for the decoder at its first draw. Where the port decoded, its decoder's reading of the size is the one
-/// that counts, since a header can declare a size that its file does not hold.
+/// Where the port did not decode, the decoder is asked here. Its reading of the size is the only one that
+/// counts, since a header can declare a size that its file does not hold.
 void WebRequest::TakePicture() {
-  const std::optional<Texture::Size> declared = Texture::FileSize(reply.body);
-  std::optional<Texture::Size> decoded;
-  if (reply.picture) decoded = Texture::Size{.width = reply.picture->width, .height = reply.picture->height};
-  const auto isOver = [&](const std::optional<Texture::Size>& size) {
-    return size && std::max(size->width, size->height) > pictureSide;
-  };
-
-  if (!declared) {
-    reply.error = "not a picture";
-  } else if (isOver(declared) || isOver(decoded)) {
-    const Texture::Size size = isOver(decoded) ? *decoded : *declared;
+  WebPicture decoded =
+      reply.picture ? std::move(*reply.picture) : ports().pictures->Decode(reply.body, pictureSide);
+  if (std::max(decoded.width, decoded.height) > pictureSide) {
     _tooLarge = true;
-    reply.error = fmt::format("the picture is {}×{} pixels, over the {} allowed either way", size.width,
-                              size.height, pictureSide);
-  } else if (reply.picture) {
-    _picture =
-        Texture::FromPixels(reply.picture->width, reply.picture->height, std::move(reply.picture->pixels));
-    if (!_picture) reply.error = "the picture cannot be decoded";
+    reply.error = fmt::format("the picture is {}×{} pixels, over the {} allowed either way", decoded.width,
+                              decoded.height, pictureSide);
+  } else if (decoded.pixels.empty()) {
+    reply.error = "not a whole picture";
   } else {
-    _picture = Texture::FromFileBytes(reply.body, pictureSide);
+    _picture = Texture::FromPixels(decoded.width, decoded.height, std::move(decoded.pixels));
+    if (!_picture) reply.error = "the picture cannot be decoded";
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/assets/Asset.h"
+#include "runtime/host/PicturePort.h"
 #include "runtime/render/Revision.h"
 
 namespace rt {
@@ -22,10 +23,7 @@ class Texture : public Asset {
     Alpha,  ///< One byte a pixel: the coverage of white, as for glyphs.
   };
 
-  struct Size {
-    int width = 0;
-    int height = 0;
-  };
+  using Size = PictureSize;
 
   /// The largest side of any picture.
   static constexpr int MAX_SIDE = 8192;
@@ -36,14 +34,11 @@ class Texture : public Asset {
   /// Pixels decoded elsewhere, four bytes each; none when there are not `width` × `height` of them.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> pixels);
 
-  /// The picture in the bytes of such a file; none when they are no picture, cut off, or larger than
-  /// `maxSide` either way. Its header may lie about its size, so the device's decoder keeps `maxSide` too.
+  /// The picture in the bytes of such a file, with the size that the decoder reads from its header; none
+  /// when the decoder takes them for no picture, or reads a size larger than `maxSide` either way. Only the
+  /// header is read here: the device decodes the rest at the first draw, with `maxSide` as its bound, and
+  /// draws a damaged picture as one clear pixel.
   static std::shared_ptr<Texture> FromFileBytes(std::string bytes, int maxSide = MAX_SIDE);
-
-  /// The size that a picture file declares, read from its first bytes alone; none for bytes that are no
-  /// whole picture file. Checking it costs next to nothing, decoding the picture does not. A decoder may read
-  /// another size from the same file, so this refuses a picture early but never vouches for one.
-  static std::optional<Size> FileSize(std::string_view bytes);
 
   /// The resource `path`.png.
   static std::shared_ptr<Texture> Open(std::string_view path);

@@ -6,13 +6,14 @@
 #include "runtime/assets/Json.h"
 #include "runtime/host/BuildSettings.h"
 #include "runtime/host/Device.h"
+#include "runtime/host/PicturePort.h"
 #include "runtime/host/Ports.h"
 #include "runtime/host/StoragePort.h"
 #include "runtime/host/Strings.h"
 #include "runtime/host/WebRequest.h"
 #include "runtime/math/Random.h"
-#include "runtime/render/Texture.h"
 #include "services/promotion/JsonClass.h"
+#include "services/promotion/MoregamesManager.h"
 #include "services/support/SupportTools.h"
 
 namespace QX {
@@ -50,10 +51,13 @@ rt::StoragePort& Cache() { return *rt::ports().storage; }
 /// The last segment of an address, or of a path in the data folder.
 std::string CacheFileOf(const std::string& address) { return address.substr(address.rfind('/') + 1); }
 
-/// Deletes a file that is no picture, so that it is fetched again next time. Answers whether it stays.
-bool KeepIfPicture(const std::string& path) {
+/// Deletes a file that the decoder does not read as a whole picture within `maxSide`, so that it is fetched
+/// again next time. Answers whether it stays. A file is read with the cap of a reply, since anything may have
+/// changed it in the data folder.
+bool KeepIfPicture(const std::string& path, int maxSide) {
   const std::string file = CacheFileOf(path);
-  if (rt::Texture::FromFileBytes(Cache().Read(file).value_or(""))) return true;
+  const std::optional<std::string> bytes = Cache().Read(file, rt::WebQuery::MAX_REPLY_BYTES);
+  if (bytes && rt::ports().pictures->IsWhole(*bytes, maxSide)) return true;
   rt::LogWarning("{}: not a picture", file);
   Cache().Remove(file);
   return false;
@@ -228,14 +232,19 @@ void MoreManager::package_install_check() {
       m_nDownloadIconCnt >= ICON_COUNT && m_nDownloadIconCnt == std::ssize(m_IconinfoVector);
   if (!hasAllIcons || m_nDownloadEtcCnt < EXTRA_COUNT) return;
 
-  for (etcInfo& extra : g_etcInfo) {
-    if (KeepIfPicture(extra.strfile)) continue;
-    extra = {};
+  // The bounds of the promotion screen: the got-it mark and the icons' frame are drawn as small as the icons.
+  constexpr std::array<int, EXTRA_COUNT> EXTRA_SIDES{
+      MoregamesManager::MAX_BANNER_SIDE, MoregamesManager::MAX_ICON_SIDE,
+      MoregamesManager::MAX_ICON_SIDE,   MoregamesManager::MAX_BANNER_SIDE,
+      MoregamesManager::MAX_BANNER_SIDE, MoregamesManager::MAX_BANNER_SIDE};
+  for (int slot = 0; slot < EXTRA_COUNT; ++slot) {
+    if (KeepIfPicture(g_etcInfo[slot].strfile, EXTRA_SIDES[slot])) continue;
+    g_etcInfo[slot] = {};
     return;
   }
   for (IconInfo& icon : m_IconinfoVector) {
     icon.nExist = TARV_EXIST::_none_exist;
-    if (!KeepIfPicture(icon.strImgfile)) return icon.strImgfile.clear();
+    if (!KeepIfPicture(icon.strImgfile, MoregamesManager::MAX_ICON_SIDE)) return icon.strImgfile.clear();
   }
   for (IconInfo& icon : m_IconinfoVector) {
     if (std::ranges::count(m_strInstallList, icon.strPackage) > 0) icon.nExist = TARV_EXIST::_exist;

@@ -134,29 +134,34 @@ TEST_P(GlRendererTest, ASavedPictureLoadsUprightAndACorruptOneIsOneError) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cut")));
 }
 
-/// A file may hold more than its header declared. The decoder keeps the bound that the texture was accepted
-/// with, and refuses before it allocates the pixels: one error, and a clear stand-in.
-TEST_P(GlRendererTest, AFileThatHoldsMoreThanItsBoundIsOneErrorAndNeverDecoded) {
-  constexpr int BOUND = 512;
-  const auto drawOnce = [&](const LyingPicture& lying) {
-    Step();
-    rt::Picture::list().AddFlat(
-        rt::Texture::FromFileBytes(lying.bytes, BOUND), {0, 0, SIDE / 2.0F, SIDE / 2.0F},
-        std::vector<rt::FlatVertex>{{{0, 0}}, {{0, SIDE * 2}}, {{SIDE * 2, 0}}}, std::vector{0U, 1U, 2U});
-    EXPECT_EQ(At(-0.5, -0.5), BLUE);
-  };
+/// The decoder's reading of the header decides whether a file becomes a texture, so one that holds more than
+/// its bound is none. Damage that the header does not show is found at the first draw, before anything is
+/// allocated for the pixels: one error each, and a clear stand-in.
+TEST_P(GlRendererTest, AFileOverItsBoundIsNoTextureAndADamagedOneIsOneErrorAtItsFirstDraw) {
+  constexpr int BOUND = 1024;
+  constexpr std::size_t MIB = std::size_t{1} << 20;
   for (const LyingPicture& lying : LyingPictures()) {
     SCOPED_TRACE(lying.name);
-    if (lying.declaredSide > BOUND) {
-      EXPECT_FALSE(rt::Texture::FromFileBytes(lying.bytes, BOUND));
-      continue;
-    }
-    drawOnce(lying);  // The device meets a picture with mipmaps first here.
-    EXPECT_LT(PeakMemoryGrowth([&] { drawOnce(lying); }), LyingPicture::DECODED_BYTES / 8);
+    EXPECT_LT(PeakMemoryGrowth([&] { EXPECT_FALSE(rt::Texture::FromFileBytes(lying.bytes, BOUND)); }), MIB);
   }
-  // An error of content is logged once, and these name the same size.
-  EXPECT_THAT(TakeErrors(),
-              testing::ElementsAre(testing::HasSubstr("3000×3000 pixels, over the 512 allowed")));
+
+  using namespace test_pictures;
+  const auto drawOnce = [&](const std::string& bytes) {
+    Step();
+    const auto texture = rt::Texture::FromFileBytes(bytes, BOUND);
+    ASSERT_TRUE(texture);
+    rt::Picture::list().AddFlat(texture, {0, 0, SIDE / 2.0F, SIDE / 2.0F},
+                                std::vector<rt::FlatVertex>{{{0, 0}}, {{0, SIDE * 2}}, {{SIDE * 2, 0}}},
+                                std::vector{0U, 1U, 2U});
+    EXPECT_EQ(At(-0.5, -0.5), BLUE);
+  };
+  const std::string damaged[] = {WithChunk(Png(false, BOUND), "tEXt", "a", INT32_MAX, true),
+                                 CutInScan(Jpeg(JpegCoding::Baseline, BOUND))};
+  drawOnce(damaged[0]);  // The device meets a picture with mipmaps first here.
+  for (const std::string& bytes : damaged) {
+    EXPECT_LT(PeakMemoryGrowth([&] { drawOnce(bytes); }), bytes.size() + MIB);
+  }
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("it is no whole picture")));
 }
 
 TEST(WindowTest, ThePictureKeepsItsShapeBetweenBars) {

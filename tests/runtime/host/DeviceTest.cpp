@@ -3,6 +3,7 @@
 #include "runtime/host/AssetPacks.h"
 #include "runtime/host/WebRequest.h"
 #include "runtime/render/Texture.h"
+#include "support/Allocations.h"
 #include "support/LyingPictures.h"
 #include "support/SceneTest.h"
 
@@ -75,6 +76,45 @@ TEST_F(DeviceTest, APictureFailsOverItsBoundByTheSizeThatItsDecoderReads) {
     EXPECT_EQ(refused->error(), "the picture is 3000×3000 pixels, over the 2048 allowed either way");
     ASSERT_TRUE(taken->picture());
     EXPECT_EQ(taken->picture()->pixels().size(), 3000U * 3000 * 4);
+  }
+}
+
+/// Only the decoder's reading counts: a picture that it reads whole within the bound is taken whatever its
+/// markers, one over the bound is refused with the size that it holds, and a lying or damaged one costs no
+/// memory beyond its file.
+TEST_F(DeviceTest, APictureIsTakenOrRefusedByTheDecodersReadingAlone) {
+  using namespace test_pictures;
+  constexpr const char* URL = "https://a.example/picture";
+  constexpr std::size_t MIB = std::size_t{1} << 20;
+  constexpr int CUT_SIDE = 1024;  // Its pixels would take 4 MiB.
+  const auto fetch = [&](const std::string& bytes, int bound) {
+    platform.web.Serve(URL, bytes);
+    auto request = rt::WebRequest::GetPicture(URL, bound);
+    Step();
+    return request;
+  };
+  for (const std::string& bytes : {Jpeg(JpegCoding::Arithmetic), WithFillBytes(Jpeg())}) {
+    const auto taken = fetch(bytes, SMALL_SIDE);
+    ASSERT_TRUE(taken->picture()) << taken->error();
+    EXPECT_EQ(taken->picture()->width(), SMALL_SIDE);
+    const auto refused = fetch(bytes, SMALL_SIDE / 2);
+    EXPECT_TRUE(refused->tooLarge());
+    EXPECT_EQ(refused->error(), "the picture is 256×256 pixels, over the 128 allowed either way");
+  }
+
+  const std::string png = Png();
+  for (const std::string& bytes :
+       {WithChunk(png, "zTXt", "a", INT32_MAX), WithChunk(png, "iCCP", "a", INT32_MAX),
+        CutInScan(Jpeg(JpegCoding::Baseline, CUT_SIDE))}) {
+    for (const int bound : {512, 2048, 8192}) {
+      std::shared_ptr<rt::WebRequest> request;
+      EXPECT_LT(PeakMemoryGrowth([&] { request = fetch(bytes, bound); }), bytes.size() + MIB);
+      const bool isOver = bytes.starts_with("\xFF") && bound < CUT_SIDE;
+      EXPECT_EQ(request->error(),
+                isOver ? fmt::format("the picture is {0}×{0} pixels, over the {1} allowed either way",
+                                     CUT_SIDE, bound)
+                       : "not a whole picture");
+    }
   }
 }
 

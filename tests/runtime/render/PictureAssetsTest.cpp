@@ -1,6 +1,7 @@
 #include "runtime/assets/Content.h"
 #include "runtime/render/Mesh.h"
 #include "runtime/render/Texture.h"
+#include "support/LyingPictures.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -67,27 +68,33 @@ TEST_F(PictureAssetsTest, AMeshBuiltInCodeRefusesIndicesThatNameNoVertex) {
   }
 }
 
-TEST_F(PictureAssetsTest, ATextureKnowsItsSizeFromTheHeadOfItsFile) {
-  const std::string png = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s;
+/// The size is the decoder's reading of the header, whatever another reader would find there; the rest of the
+/// file is read at the first draw.
+TEST_F(PictureAssetsTest, ATextureHasTheSizeThatTheDecoderReadsFromTheHeadOfItsFile) {
+  using namespace test_pictures;
+  constexpr int SMALL = SMALL_SIDE;
+  const std::string png = Png();
   const struct {
+    std::string name;
     std::string bytes;
-    int width, height;
+    int side;
   } cases[] = {
-      {png + "\0\0\x01\x02\0\0\0\x40IEND"s, 258, 64},
-      {png + "\0\0\x01\x02\0\0\0\x40"s, 0, 0},
-      {"RIFF\x11\0\0\0WEBPVP8L\5\0\0\0/\x01\xC1\x0F\0"s, 258, 64},
-      {"RIFF\x40\0\0\0WEBPVP8L\5\0\0\0/\x01\xC1\x0F\0"s, 0, 0},
-      {"RIFF", 0, 0},
-      {"\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC2\0\x11\x08\0\x30\x01\0\xFF\xD9"s, 256, 48},
-      {png + "\xFF\xFF\xFF\xFF\0\0\0\x40IEND"s, 0, 0},
-      {png, 0, 0},
-      {"\xFF\xD8\xFF\xE0\xFF\xFF\xFF\xD9"s, 0, 0},
-      {"<html>", 0, 0},
+      {"png", png, SMALL},
+      {"arithmetic-coded jpeg", Jpeg(JpegCoding::Arithmetic), SMALL},
+      {"jpeg with fill bytes", WithFillBytes(Jpeg()), SMALL},
+      {"lossless webp", Webp(true), SMALL},
+      {"a header that hides the picture's size", LyingPictures().front().bytes, LyingPicture::SIDE},
+      {"damage after the header", WithChunk(png, "tEXt", "a", UINT32_MAX / 2, true), SMALL},
+      {"a chunk before the image data that runs past the end", WithChunk(png, "tEXt", "a", 1 << 20), 0},
+      {"png cut in its header", png.substr(0, 20), 0},
+      {"webp whose file is shorter than it says", Webp(true).substr(0, 40), 0},
+      {"html", "<html>", 0},
   };
-  for (const auto& [bytes, width, height] : cases) {
+  for (const auto& [name, bytes, side] : cases) {
+    SCOPED_TRACE(name);
     const auto texture = rt::Texture::FromFileBytes(bytes);
-    EXPECT_EQ(texture ? texture->width() : 0, width);
-    EXPECT_EQ(texture ? texture->height() : 0, height);
+    EXPECT_EQ(texture ? texture->width() : 0, side);
+    EXPECT_EQ(texture ? texture->height() : 0, side);
   }
 }
 

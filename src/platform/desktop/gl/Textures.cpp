@@ -33,7 +33,8 @@ void UploadCoverage(const rt::Texture& texture) {
   }
 }
 
-/// The decoder keeps the bound that the file was accepted with, since its header may have declared less.
+/// The decoder keeps the bound that the file was accepted with. Only the header has been read so far, and the
+/// rest may be damaged.
 void UploadFile(const rt::Texture& texture) {
   rt::WebPicture picture = DecodePicture(texture.fileBytes(), texture.maxSide());
   if (!picture.pixels.empty()) {
