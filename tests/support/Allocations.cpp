@@ -1,11 +1,11 @@
 #include "support/Allocations.h"
 
-#include "fuzz/Heap.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include "fuzz/Heap.h"
 
 namespace {
 
