@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>  // Before jpeglib.h, which uses FILE.
+#include <functional>
 #include <stdexcept>
 
 #include <jpeglib.h>
@@ -50,7 +51,9 @@ std::string GreyPng() {
   return bytes;
 }
 
-std::string GreyJpeg() {
+/// `rowAt` gives each row of `side` pixels of `components` bytes.
+std::string EncodeJpeg(int side, int components, test_pictures::JpegCoding coding,
+                       const std::function<JSAMPROW(JDIMENSION)>& rowAt) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -58,20 +61,28 @@ std::string GreyJpeg() {
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = SIDE;
-  info.image_height = SIDE;
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
+  info.image_width = side;
+  info.image_height = side;
+  info.input_components = components;
+  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
+  if (coding == test_pictures::JpegCoding::Progressive) jpeg_simple_progression(&info);
+  info.arith_code = coding == test_pictures::JpegCoding::Arithmetic ? TRUE : FALSE;
   jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(SIDE, 0x80);
-  for (JSAMPROW rows = row.data(); info.next_scanline < info.image_height;)
-    jpeg_write_scanlines(&info, &rows, 1);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = rowAt(info.next_scanline);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
   jpeg_finish_compress(&info);
   std::string bytes(reinterpret_cast<const char*>(buffer), size);
   jpeg_destroy_compress(&info);
   std::free(buffer);
   return bytes;
+}
+
+std::string GreyJpeg() {
+  std::vector<JSAMPLE> row(SIDE, 0x80);
+  return EncodeJpeg(SIDE, 1, test_pictures::JpegCoding::Baseline, [&](JDIMENSION) { return row.data(); });
 }
 
 /// A reader of the header takes the bytes after the signature for the header chunk's length and type, and the
@@ -183,31 +194,8 @@ std::string PngHeader(int side) {
 }
 
 std::string Jpeg(JpegCoding coding, int side) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = side;
-  info.image_height = side;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  if (coding == JpegCoding::Progressive) jpeg_simple_progression(&info);
-  info.arith_code = coding == JpegCoding::Arithmetic ? TRUE : FALSE;
-  jpeg_start_compress(&info, TRUE);
   std::vector<std::uint8_t> pixels = Pattern(3, side);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = pixels.data() + std::size_t(info.next_scanline) * side * 3;
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::string bytes(reinterpret_cast<const char*>(buffer), size);
-  jpeg_destroy_compress(&info);
-  std::free(buffer);
-  return bytes;
+  return EncodeJpeg(side, 3, coding, [&](JDIMENSION y) { return pixels.data() + std::size_t(y) * side * 3; });
 }
 
 std::string Webp(bool isLossless, int side) {
